@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/modFileFunctions.h"
+
+#include <QStringList>
+
+// Questions, the article choice and warnings of the editor's Add command; the window shows them.
+class EditorPrompts
+{
+public:
+    virtual ~EditorPrompts() = default;
+    virtual bool askYesNo(const QString &text, const QString &title) = 0; // question icon
+    virtual QString chooseArticle() = 0;                                  // "der", "die", "das" or ""
+    virtual void warn(const QString &text, const QString &title) = 0;     // warning icon, OK
+};
+
+// The list editor's list and its Add and Remove rules, apart from the window.
+class ListEditorModel
+{
+public:
+    const QStringList &german() const { return m_german; }
+    const QStringList &english() const { return m_english; }
+    int count() const { return int(m_german.size()); }
+    WordList pairs() const;
+
+    int selectedRow() const { return m_selected; }
+    void setSelectedRow(int row); // -1 for none
+
+    bool listChanged() const { return m_changed; }
+    void setListChanged(bool changed) { m_changed = changed; }
+
+    QString countLabel() const; // "1 words", "24 words"
+
+    // Loading: replace empties the list first and selects nothing; append keeps the selection.
+    // Refuses (false, with the reason) a load that would pass MaxWordPairs.
+    bool load(const WordList &pairs, bool append, QString *error = nullptr);
+    void clear(); // New List: empty list, no selection, listChanged false
+
+    // The Add command over the two input texts. germanInput is updated by the capital offer.
+    // Afterwards the caller empties both boxes. Returns true when a new row was inserted.
+    bool add(QString germanInput, QString englishInput, EditorPrompts &prompts);
+
+    // Its two steps, for callers that need them alone.
+    QString offerNounCapital(const QString &germanInput, EditorPrompts &prompts) const;
+    bool checkNewPair(QString &germanInput, const QString &englishInput, EditorPrompts &prompts);
+
+    // Remove of the selected row; false when none is selected.
+    bool removeSelected();
+
+private:
+    QStringList m_german;
+    QStringList m_english;
+    int m_selected = -1;
+    bool m_changed = false;
+};
+
+// Add button rule: enabled exactly when both untrimmed texts are non-empty.
+bool updateAddButton(const QString &germanInput, const QString &englishInput);
+
+// What the comma key leaves in a box: the text with every comma removed.
+QString afterCommaKey(const QString &text);
+inline const char *const NotValidCharacterText = "Not a valid character";
+inline const char *const NotValidCharacterTitle = "Error";

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+// Adds the pair to the record of wrong answers unless the same pair (both sides, exact) is
+// already at one position of it.
+void recordWrongPair(QStringList &wrongGer, QStringList &wrongEng, const QString &ger,
+                     const QString &eng);

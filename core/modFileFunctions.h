@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Word list files (".lst"): German entry, CR LF, English entry, CR LF for every pair,
+// one Windows-1252 byte per character, no header and no trailer.
+
+struct WordPair
+{
+    QString german;
+    QString english;
+    friend bool operator==(const WordPair &, const WordPair &) = default;
+};
+
+using WordList = QList<WordPair>;
+
+// Every count of pairs and every row index is a signed 16-bit number.
+inline constexpr int MaxWordPairs = 32767;
+
+struct WordListRead
+{
+    WordList pairs;
+    QString error; // empty when the whole file was read
+    bool ok() const { return error.isEmpty(); }
+};
+
+struct WordPairCount
+{
+    int count = 0;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Readers of a file on disk. A file that cannot be opened, cannot be read to its end, or holds
+// more than MaxWordPairs pairs gives an error and no pairs.
+WordListRead readWordList(const QString &path);
+WordPairCount countWordPairs(const QString &path);
+
+// The same rules over bytes already in memory.
+WordListRead parseWordList(const QByteArray &bytes);
+WordPairCount countWordPairsIn(const QByteArray &bytes);
+
+// Encodes the rows in the file format. Fails (with the reason) when an entry holds a character
+// that Windows-1252 cannot store.
+bool encodeWordList(const WordList &rows, QByteArray *out, QString *error);
+
+// Creates or replaces the file. Returns an empty string on success, otherwise the reason it
+// failed; the old file is then left untouched.
+QString writeWordList(const QString &path, const WordList &rows);
+
+bool fileExists(const QString &path);
+QString fileNameOf(const QString &path);
+
+// Text of the message shown for a file that is not there: File not found: 'tiere.lst'
+QString missingFileMessage(const QString &path);
+inline const char *const MissingFileTitle = "Error";
+
+// Windows-1252 conversion of single characters and whole texts.
+QString decodeWindows1252(const QByteArray &bytes);
+bool canEncodeWindows1252(const QString &text);

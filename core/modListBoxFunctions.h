@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+bool listContains(const QStringList &list, const QString &text);
+int listIndexOf(const QStringList &list, const QString &text);
+void replaceItem(QStringList &list, const QString &text, int row);

@@ -1,0 +1,5 @@
+#pragma once
+
+void largeSizeOn();
+void largeSizeOff();
+bool isLargeSize();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// The design's sizes are in twips: 15 twips to a device-independent pixel.
+constexpr int tw(int twips)
+{
+    return (twips * 2 + 15) / 30; // nearest pixel, halves up
+}
+inline QRect twRect(int left, int top, int width, int height)
+{
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+
+// prefix + "'" + file name without folder, cut before its first dot + "'".
+QString captionFromFile(const QString &prefix, const QString &path);
+void setCaptionFromFile(QWidget *window, const QString &prefix, const QString &path);
+
+// Moves the window (outer frame) to the middle of the primary screen.
+void centreForm(QWidget *window);
+// Centres a dialog on its owner's frame (or on the screen without one).
+void centreOnOwner(QWidget *dialog, const QWidget *owner);
+
+int screenWidth();
+int screenHeight();
