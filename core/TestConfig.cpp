@@ -1,5 +1,7 @@
 #include "core/TestConfig.h"
 
+#include <algorithm>
+
 namespace {
 // The number box takes whole numbers written with the digits 0-9 alone; a sign, a decimal point
 // or anything else makes the text no usable number of words.

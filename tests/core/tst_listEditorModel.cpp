@@ -1,0 +1,438 @@
+#include "TestMain.h"
+
+#include "core/ListEditorModel.h"
+#include "core/modListBoxFunctions.h"
+
+// Readable failure messages for pairs.
+char *toString(const WordPair &pair)
+{
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(pair.german, pair.english));
+}
+
+namespace {
+// Answers the editor's questions from a script and records every call as "kind|title|text".
+class ScriptedPrompts : public EditorPrompts
+{
+public:
+    QList<bool> answers;
+    QStringList articles;
+    QStringList calls;
+    bool ranOut = false;
+
+    bool askYesNo(const QString &text, const QString &title) override
+    {
+        calls.append(QStringLiteral("ask|") + title + u'|' + text);
+        if (answers.isEmpty()) {
+            ranOut = true;
+            return false;
+        }
+        return answers.takeFirst();
+    }
+    QString chooseArticle() override
+    {
+        calls.append(QStringLiteral("article"));
+        if (articles.isEmpty()) {
+            ranOut = true;
+            return QString();
+        }
+        return articles.takeFirst();
+    }
+    void warn(const QString &text, const QString &title) override
+    {
+        calls.append(QStringLiteral("warn|") + title + u'|' + text);
+    }
+};
+
+ListEditorModel modelWith(const WordList &pairs, int selected = -1)
+{
+    ListEditorModel model;
+    model.load(pairs, false);
+    model.setSelectedRow(selected);
+    return model;
+}
+
+const WordList HundDog{{"der Hund", "dog"}};
+const WordList HundKatze{{"der Hund", "dog"}, {"die Katze", "cat"}};
+const WordList Five{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}};
+
+QString changeQuestion(const QString &known, const QString &oldPartner, const QString &newPartner)
+{
+    return QStringLiteral("ask|Change?|'") + known + QStringLiteral("' already exists in list.\r\n")
+           + QStringLiteral("Would you like to change '") + oldPartner + QStringLiteral("' to '")
+           + newPartner + u'?';
+}
+
+const QString ArticleWarning = QStringLiteral(
+    "warn|Noun already in list|German word is already in the list with a different article");
+const QString DuplicateWarning =
+    QStringLiteral("warn|Duplicate Words|Both words already exist in list");
+}
+
+class TestListEditorModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void add_data();
+    void add();
+    void addToEmptyListSelectsRowZero();
+    void addInsertsAfterSelectedRow();
+    void changeIsMarkedAndKeepsCount();
+    void listLimit();
+    void remove_data();
+    void remove();
+    void loadReplaceAndAppend();
+    void addButton_data();
+    void addButton();
+    void commaKey();
+    void listBoxFunctions();
+};
+
+void TestListEditorModel::add_data()
+{
+    QTest::addColumn<WordList>("list");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("articles");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<WordList>("expectedList");
+    QTest::addColumn<QStringList>("expectedCalls");
+
+    const QList<bool> none;
+    const QList<bool> yes{true};
+    const QList<bool> no{false};
+    const QStringList der{"der"};
+
+    QTest::newRow("lower-case word, no question")
+        << WordList{} << "hund" << "dog" << none << QStringList{} << true
+        << WordList{{"hund", "dog"}} << QStringList{};
+    QTest::newRow("capital word, noun with der")
+        << WordList{} << "Hund" << "dog" << yes << der << true
+        << WordList{{"der Hund", "dog"}}
+        << QStringList{"ask|Noun?|Is 'Hund' a noun?", "article"};
+    QTest::newRow("capital word, not a noun")
+        << WordList{} << "Hund" << "dog" << no << QStringList{} << true
+        << WordList{{"Hund", "dog"}} << QStringList{"ask|Noun?|Is 'Hund' a noun?"};
+    QTest::newRow("capital word, noun but no article chosen")
+        << WordList{} << "Hund" << "dog" << yes << QStringList{""} << true
+        << WordList{{"Hund", "dog"}}
+        << QStringList{"ask|Noun?|Is 'Hund' a noun?", "article"};
+    QTest::newRow("noun question shows the trimmed word")
+        << WordList{} << "Hund  " << "  dog " << yes << der << true
+        << WordList{{"der Hund", "dog"}}
+        << QStringList{"ask|Noun?|Is 'Hund' a noun?", "article"};
+    QTest::newRow("leading space: no noun question")
+        << WordList{} << " Hund" << "dog" << none << QStringList{} << true
+        << WordList{{"Hund", "dog"}} << QStringList{};
+    QTest::newRow("small noun, capital accepted")
+        << WordList{} << "der hund" << "dog" << yes << QStringList{} << true
+        << WordList{{"der Hund", "dog"}}
+        << QStringList{"ask|Capitalize Noun?|Do you mean, der Hund?"};
+    QTest::newRow("small noun, capital declined")
+        << WordList{} << "der hund" << "dog" << no << QStringList{} << true
+        << WordList{{"der hund", "dog"}}
+        << QStringList{"ask|Capitalize Noun?|Do you mean, der Hund?"};
+    QTest::newRow("capital offer on the text without leading spaces")
+        << WordList{} << "  das haus" << "house" << yes << QStringList{} << true
+        << WordList{{"das Haus", "house"}}
+        << QStringList{"ask|Capitalize Noun?|Do you mean, das Haus?"};
+    QTest::newRow("umlaut noun offered a capital")
+        << WordList{} << QStringLiteral("der ärger") << "anger" << yes << QStringList{} << true
+        << WordList{{QStringLiteral("der Ärger"), "anger"}}
+        << QStringList{QStringLiteral("ask|Capitalize Noun?|Do you mean, der Ärger?")};
+    QTest::newRow("capital umlaut is offered again")
+        << WordList{} << QStringLiteral("der Ärger") << "anger" << no << QStringList{} << true
+        << WordList{{QStringLiteral("der Ärger"), "anger"}}
+        << QStringList{QStringLiteral("ask|Capitalize Noun?|Do you mean, der Ärger?")};
+    QTest::newRow("capital article is no noun, asks the noun question")
+        << WordList{} << "Der Hund" << "dog" << yes << der << true
+        << WordList{{"der Der Hund", "dog"}}
+        << QStringList{"ask|Noun?|Is 'Der Hund' a noun?", "article"};
+    QTest::newRow("capital the file cannot store is not offered")
+        << WordList{} << QStringLiteral("der \u00b5-Meson") << "muon" << none << QStringList{}
+        << true << WordList{{QStringLiteral("der \u00b5-Meson"), "muon"}} << QStringList{};
+    QTest::newRow("same noun, other article")
+        << HundDog << "die Hund" << "hound" << none << QStringList{} << false << HundDog
+        << QStringList{ArticleWarning};
+    QTest::newRow("noun question leads to the same noun")
+        << HundDog << "Hund" << "hound" << yes << der << false << HundDog
+        << QStringList{"ask|Noun?|Is 'Hund' a noun?", "article", ArticleWarning};
+    QTest::newRow("an entry without article is no same noun")
+        << WordList{{"Hund", "dog"}} << "die Hund" << "hound" << none << QStringList{} << true
+        << WordList{{"Hund", "dog"}, {"die Hund", "hound"}} << QStringList{};
+    QTest::newRow("both words in different pairs")
+        << HundKatze << "der Hund" << "cat" << none << QStringList{} << false << HundKatze
+        << QStringList{DuplicateWarning};
+    QTest::newRow("change English partner, yes")
+        << HundDog << "der Hund" << "hound" << yes << QStringList{} << false
+        << WordList{{"der Hund", "hound"}}
+        << QStringList{changeQuestion("der Hund", "dog", "hound")};
+    QTest::newRow("change English partner, no")
+        << HundDog << "der Hund" << "hound" << no << QStringList{} << false << HundDog
+        << QStringList{changeQuestion("der Hund", "dog", "hound")};
+    QTest::newRow("a different case is a change")
+        << HundDog << "der Hund" << "Dog" << yes << QStringList{} << false
+        << WordList{{"der Hund", "Dog"}}
+        << QStringList{changeQuestion("der Hund", "dog", "Dog")};
+    QTest::newRow("change German partner")
+        << HundDog << QStringLiteral("der Köter") << "dog" << yes << QStringList{} << false
+        << WordList{{QStringLiteral("der Köter"), "dog"}}
+        << QStringList{changeQuestion("dog", "der Hund", QStringLiteral("der Köter"))};
+    QTest::newRow("change question: known word untrimmed, new partner trimmed")
+        << HundDog << "  der Hund " << " hound " << yes << QStringList{} << false
+        << WordList{{"der Hund", "hound"}}
+        << QStringList{changeQuestion("  der Hund ", "dog", "hound")};
+    QTest::newRow("change names the first matching row")
+        << WordList{{"der Hund", "dog"}, {"der Hund", "hound"}} << "der Hund" << "cur" << yes
+        << QStringList{} << false << WordList{{"der Hund", "cur"}, {"der Hund", "hound"}}
+        << QStringList{changeQuestion("der Hund", "dog", "cur")};
+    QTest::newRow("two empty boxes add two empty entries")
+        << WordList{} << "" << "" << none << QStringList{} << true << WordList{{"", ""}}
+        << QStringList{};
+    QTest::newRow("two empty boxes with both empty entries in the list")
+        << WordList{{"", ""}} << "" << "" << none << QStringList{} << false << WordList{{"", ""}}
+        << QStringList{DuplicateWarning};
+    QTest::newRow("pasted commas and line breaks are dropped")
+        << WordList{} << "der Hu,nd,\r\n" << "d,og\n" << none << QStringList{} << true
+        << WordList{{"der Hund", "dog"}} << QStringList{};
+    QTest::newRow("dropped commas count when comparing")
+        << HundDog << "der ,Hund" << "dog," << none << QStringList{} << false << HundDog
+        << QStringList{DuplicateWarning};
+    QTest::newRow("German text outside the file's characters")
+        << HundDog << QStringLiteral("die \u0141\u00f3d\u017a") << "Lodz" << none << QStringList{}
+        << false << HundDog
+        << QStringList{QStringLiteral(
+               "warn|Invalid Character|'die \u0141\u00f3d\u017a' contains a character that a word "
+               "list file cannot store. The words were not added.")};
+    QTest::newRow("English text outside the file's characters")
+        << HundDog << "Hund" << QStringLiteral(" dog \U0001F415 ") << none << QStringList{}
+        << false << HundDog
+        << QStringList{QStringLiteral(
+               "warn|Invalid Character|'dog \U0001F415' contains a character that a word list "
+               "file cannot store. The words were not added.")};
+    QTest::newRow("the euro sign is stored")
+        << WordList{} << "der Euro" << QStringLiteral("\u20ac") << none << QStringList{} << true
+        << WordList{{"der Euro", QStringLiteral("\u20ac")}} << QStringList{};
+    QTest::newRow("word beginning with a double quote")
+        << WordList{} << "  \"Guten Tag\" sagen" << "to say hello" << none << QStringList{}
+        << false << WordList{}
+        << QStringList{"warn|Invalid Character|'\"Guten Tag\" sagen' begins with a double quote, "
+                       "which a word list file cannot store at the start of a word. The words "
+                       "were not added."};
+}
+
+void TestListEditorModel::add()
+{
+    QFETCH(WordList, list);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, articles);
+    QFETCH(bool, added);
+    QFETCH(WordList, expectedList);
+    QFETCH(QStringList, expectedCalls);
+
+    ListEditorModel model = modelWith(list);
+    ScriptedPrompts prompts;
+    prompts.answers = answers;
+    prompts.articles = articles;
+
+    QCOMPARE(model.add(german, english, prompts), added);
+    QCOMPARE(prompts.calls, expectedCalls);
+    QVERIFY(!prompts.ranOut);
+    QCOMPARE(model.pairs(), expectedList);
+    QCOMPARE(model.listChanged(), model.pairs() != list);
+    QCOMPARE(model.countLabel(), QString::number(expectedList.size()) + QStringLiteral(" words"));
+}
+
+void TestListEditorModel::addToEmptyListSelectsRowZero()
+{
+    ListEditorModel model;
+    QCOMPARE(model.countLabel(), QStringLiteral("0 words"));
+    ScriptedPrompts prompts;
+    QVERIFY(model.add(QStringLiteral("hund"), QStringLiteral("dog"), prompts));
+    QCOMPARE(model.selectedRow(), 0);
+    QCOMPARE(model.countLabel(), QStringLiteral("1 words"));
+    QVERIFY(model.listChanged());
+}
+
+void TestListEditorModel::addInsertsAfterSelectedRow()
+{
+    ScriptedPrompts prompts;
+    ListEditorModel model = modelWith(Five, 2);
+    QVERIFY(model.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
+    QCOMPARE(model.selectedRow(), 3);
+    QCOMPARE(model.german(), (QStringList{"a", "b", "c", "x", "d", "e"}));
+    QCOMPARE(model.english(), (QStringList{"1", "2", "3", "9", "4", "5"}));
+
+    ListEditorModel last = modelWith(Five, 4);
+    QVERIFY(last.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
+    QCOMPARE(last.selectedRow(), 5);
+    QCOMPARE(last.german().last(), QStringLiteral("x"));
+
+    ListEditorModel none = modelWith(Five, -1);
+    QVERIFY(none.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
+    QCOMPARE(none.selectedRow(), 5);
+    QCOMPARE(none.german().last(), QStringLiteral("x"));
+    QVERIFY(prompts.calls.isEmpty());
+}
+
+void TestListEditorModel::changeIsMarkedAndKeepsCount()
+{
+    ListEditorModel model = modelWith(HundKatze, 0);
+    ScriptedPrompts prompts;
+    prompts.answers = {false};
+    QVERIFY(!model.add(QStringLiteral("cat"), QStringLiteral("cat"), prompts));
+    // The row of the known word is selected while the question is asked, also on No.
+    QCOMPARE(model.selectedRow(), 1);
+    QVERIFY(!model.listChanged());
+
+    model.setSelectedRow(0);
+    prompts.answers = {true};
+    QVERIFY(!model.add(QStringLiteral("die Mieze"), QStringLiteral("cat"), prompts));
+    QCOMPARE(model.selectedRow(), 1);
+    QVERIFY(model.listChanged());
+    QCOMPARE(model.countLabel(), QStringLiteral("2 words"));
+    QCOMPARE(model.german(), (QStringList{"der Hund", "die Mieze"}));
+}
+
+void TestListEditorModel::listLimit()
+{
+    WordList full;
+    for (int i = 0; i < MaxWordPairs; ++i)
+        full.append({QString::number(i), QStringLiteral("e%1").arg(i)});
+    ListEditorModel model = modelWith(full, 10);
+
+    ScriptedPrompts prompts;
+    QVERIFY(!model.add(QStringLiteral("neu"), QStringLiteral("new"), prompts));
+    QCOMPARE(prompts.calls,
+             QStringList{"warn|List Full|The list already holds 32767 word pairs, the most a word "
+                         "list can hold. The words were not added."});
+    QCOMPARE(model.count(), MaxWordPairs);
+    QVERIFY(!model.listChanged());
+
+    // Changing a pair does not make the list longer, so it is still offered.
+    prompts.calls.clear();
+    prompts.answers = {true};
+    QVERIFY(!model.add(QStringLiteral("0"), QStringLiteral("zero"), prompts));
+    QCOMPARE(model.english().first(), QStringLiteral("zero"));
+
+    QString error;
+    QVERIFY(!model.load({{"a", "b"}}, true, &error));
+    QVERIFY(error.contains(QStringLiteral("32767")));
+    QCOMPARE(model.count(), MaxWordPairs);
+
+    ListEditorModel fresh;
+    full.append(WordPair{"a", "b"});
+    QVERIFY(!fresh.load(full, false, &error));
+    QVERIFY(error.contains(QStringLiteral("32768")));
+    QCOMPARE(fresh.count(), 0);
+}
+
+void TestListEditorModel::remove_data()
+{
+    QTest::addColumn<WordList>("list");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<WordList>("expectedList");
+    QTest::addColumn<int>("expectedSelected");
+
+    QTest::newRow("middle row: the next takes its place")
+        << Five << 2 << true << WordList{{"a", "1"}, {"b", "2"}, {"d", "4"}, {"e", "5"}} << 2;
+    QTest::newRow("first row")
+        << Five << 0 << true << WordList{{"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}} << 0;
+    QTest::newRow("last row: the new last is selected")
+        << Five << 4 << true << WordList{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}} << 3;
+    QTest::newRow("only pair: empty list, no selection")
+        << WordList{{"a", "1"}} << 0 << true << WordList{} << -1;
+    QTest::newRow("no selection: nothing happens") << Five << -1 << false << Five << -1;
+}
+
+void TestListEditorModel::remove()
+{
+    QFETCH(WordList, list);
+    QFETCH(int, selected);
+    QFETCH(bool, removed);
+    QFETCH(WordList, expectedList);
+    QFETCH(int, expectedSelected);
+
+    ListEditorModel model = modelWith(list, selected);
+    QCOMPARE(model.removeSelected(), removed);
+    QCOMPARE(model.pairs(), expectedList);
+    QCOMPARE(model.selectedRow(), expectedSelected);
+    QCOMPARE(model.listChanged(), removed);
+    QCOMPARE(model.countLabel(), QString::number(expectedList.size()) + QStringLiteral(" words"));
+}
+
+void TestListEditorModel::loadReplaceAndAppend()
+{
+    ListEditorModel model = modelWith(Five, 3);
+    QVERIFY(!model.listChanged());
+
+    QVERIFY(model.load({{"f", "6"}}, true));
+    QCOMPARE(model.count(), 6);
+    QCOMPARE(model.selectedRow(), 3);
+    QVERIFY(model.listChanged());
+
+    model.setListChanged(false);
+    QVERIFY(model.load(HundDog, false));
+    QCOMPARE(model.pairs(), HundDog);
+    QCOMPARE(model.selectedRow(), -1);
+    QVERIFY(!model.listChanged());
+
+    model.setSelectedRow(5);
+    QCOMPARE(model.selectedRow(), -1);
+
+    model.setListChanged(true);
+    model.clear();
+    QCOMPARE(model.count(), 0);
+    QVERIFY(!model.listChanged());
+}
+
+void TestListEditorModel::addButton_data()
+{
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("both filled") << "Hund" << "dog" << true;
+    QTest::newRow("German empty") << "" << "dog" << false;
+    QTest::newRow("English empty") << "Hund" << "" << false;
+    QTest::newRow("both empty") << "" << "" << false;
+    QTest::newRow("blanks count as text") << " " << "  " << true;
+}
+
+void TestListEditorModel::addButton()
+{
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    QFETCH(bool, enabled);
+    QCOMPARE(updateAddButton(german, english), enabled);
+}
+
+void TestListEditorModel::commaKey()
+{
+    QCOMPARE(afterCommaKey(QStringLiteral("a,b,,c")), QStringLiteral("abc"));
+    QCOMPARE(afterCommaKey(QStringLiteral(",")), QString());
+    QCOMPARE(QString::fromLatin1(NotValidCharacterText), QStringLiteral("Not a valid character"));
+    QCOMPARE(QString::fromLatin1(NotValidCharacterTitle), QStringLiteral("Error"));
+}
+
+void TestListEditorModel::listBoxFunctions()
+{
+    QStringList list{"der Hund", "die Katze", "der Hund"};
+    QVERIFY(listContains(list, QStringLiteral("die Katze")));
+    QVERIFY(!listContains(list, QStringLiteral("die katze")));
+    QCOMPARE(listIndexOf(list, QStringLiteral("der Hund")), 0);
+    QCOMPARE(listIndexOf(list, QStringLiteral("der Hund ")), -1);
+
+    replaceItem(list, QStringLiteral("das Pferd"), 1);
+    QCOMPARE(list, (QStringList{"der Hund", "das Pferd", "der Hund"}));
+    replaceItem(list, QStringLiteral("x"), 3);
+    replaceItem(list, QStringLiteral("x"), -1);
+    QCOMPARE(list, (QStringList{"der Hund", "das Pferd", "der Hund"}));
+}
+
+WORTELLO_TEST_MAIN(TestListEditorModel)
+#include "tst_listEditorModel.moc"
