@@ -1,1 +1,198 @@
 #include "core/TestEngine.h"
+
+#include "core/modCollectionFunctions.h"
+#include "core/modMathFunctions.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <random>
+
+UniformSource clockSeededUniformSource()
+{
+    // Re-seeded from the clock before every draw. The draw counter keeps two draws within the
+    // same clock tick apart.
+    return [draws = quint64(0)]() mutable {
+        const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+        const auto ticks = static_cast<quint64>(now);
+        std::seed_seq seed{quint32(ticks), quint32(ticks >> 32), quint32(++draws)};
+        std::mt19937_64 generator(seed);
+        // 53 random bits: a fraction that is never 1.
+        return double(generator() >> 11) * 0x1.0p-53;
+    };
+}
+
+TestEngine::TestEngine(TestState &state, UniformSource random)
+    : m_state(state), m_random(std::move(random))
+{
+}
+
+void TestEngine::start(const WordList &pairs)
+{
+    TestState &s = m_state;
+    s.gerList.clear();
+    s.engList.clear();
+    s.gerList.reserve(pairs.size());
+    s.engList.reserve(pairs.size());
+    for (const WordPair &pair : pairs) {
+        // gerList always holds what must be typed, engList what is shown.
+        s.gerList.append(s.askEnglish ? pair.german : pair.english);
+        s.engList.append(s.askEnglish ? pair.english : pair.german);
+    }
+
+    const int poolSize = int(s.gerList.size());
+    // A shorter list may have been opened since the number of words was chosen: never ask for
+    // more pairs than there are.
+    s.TestLimit = s.ModeIsPractice ? poolSize : std::clamp(s.selectedNumWords, 0, poolSize);
+
+    s.total = 0;
+    s.score = 0;
+    s.streak = 0;
+    s.longestStreak = 0;
+    s.recnum = 1;
+    s.wrongGer.clear();
+    s.wrongEng.clear();
+    resetClock();
+}
+
+int TestEngine::progress() const
+{
+    return m_state.ModeIsPractice ? m_state.score : m_state.total;
+}
+
+int TestEngine::remaining() const
+{
+    return std::max(m_state.TestLimit - progress(), 0);
+}
+
+bool TestEngine::isFinished() const
+{
+    return progress() >= m_state.TestLimit || m_state.gerList.isEmpty()
+        || m_state.engList.isEmpty();
+}
+
+void TestEngine::getwords()
+{
+    if (m_state.gerList.isEmpty() || m_state.engList.isEmpty())
+        return;
+    if (m_state.doRandom) {
+        chooseWordRandom();
+        return;
+    }
+    m_state.recnum = 1;
+    m_state.ger = m_state.gerList.first();
+    m_state.eng = m_state.engList.first();
+}
+
+void TestEngine::chooseWordRandom()
+{
+    const int size = int(std::min(m_state.gerList.size(), m_state.engList.size()));
+    if (size == 0)
+        return;
+    const double r = m_random();
+    // A source outside 0 <= r < 1 must still land on a pair.
+    const double position = std::isfinite(r) ? std::floor(r * size) : 0.0;
+    m_state.recnum = int(std::clamp(position, 0.0, double(size - 1))) + 1;
+    m_state.ger = m_state.gerList.at(m_state.recnum - 1);
+    m_state.eng = m_state.engList.at(m_state.recnum - 1);
+}
+
+void TestEngine::retireCurrent()
+{
+    const qsizetype index = m_state.recnum - 1;
+    if (index < 0 || index >= m_state.gerList.size() || index >= m_state.engList.size())
+        return;
+    m_state.gerList.removeAt(index);
+    m_state.engList.removeAt(index);
+}
+
+void TestEngine::requeueCurrent()
+{
+    const qsizetype index = m_state.recnum - 1;
+    if (index < 0 || index >= m_state.gerList.size() || index >= m_state.engList.size())
+        return;
+    m_state.gerList.append(m_state.gerList.at(index));
+    m_state.engList.append(m_state.engList.at(index));
+    m_state.gerList.removeAt(index);
+    m_state.engList.removeAt(index);
+}
+
+void TestEngine::beginCorrect()
+{
+    ++m_state.score;
+}
+
+void TestEngine::finishCorrect()
+{
+    ++m_state.streak;
+    retireCurrent();
+}
+
+bool TestEngine::beginWrong(const QString &typed)
+{
+    m_state.streak = 0;
+    // Only a truly empty box earns the remark; a few spaces at least show an attempt.
+    const bool oops = typed.isEmpty() && int(std::floor(m_random() * 4)) == 1;
+    recordWrongPair(m_state.wrongGer, m_state.wrongEng, m_state.ger, m_state.eng);
+    return oops;
+}
+
+void TestEngine::finishWrong()
+{
+    if (m_state.ModeIsPractice)
+        requeueCurrent();
+    else
+        retireCurrent();
+}
+
+StatsView TestEngine::countAnswer()
+{
+    ++m_state.total;
+    return updateStats();
+}
+
+StatsView TestEngine::updateStats()
+{
+    TestState &s = m_state;
+    if (s.longestStreak < s.streak)
+        s.longestStreak = s.streak;
+    StatsView view;
+    view.correct = s.score;
+    view.wrong = s.total - s.score;
+    view.percent = statsPercent(s.score, s.total);
+    view.streak = s.streak;
+    view.longestStreak = s.longestStreak;
+    return view;
+}
+
+void TestEngine::tick()
+{
+    if (m_state.elapsedSeconds < INT_MAX)
+        ++m_state.elapsedSeconds;
+}
+
+void TestEngine::resetClock()
+{
+    m_state.elapsedSeconds = 0;
+}
+
+int TestEngine::computeFinalScore()
+{
+    m_state.scoFinalScore = ::computeFinalScore(m_state.total, m_state.score,
+                                                m_state.longestStreak, m_state.elapsedSeconds);
+    return m_state.scoFinalScore;
+}
+
+void TestEngine::endTest()
+{
+    TestState &s = m_state;
+    s.wrongGer.clear();
+    s.wrongEng.clear();
+    s.total = 0;
+    s.score = 0;
+    s.streak = 0;
+    s.longestStreak = 0;
+    s.recnum = 1;
+    resetClock();
+}

@@ -2,6 +2,7 @@
 
 #include "core/modStringFunctions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {

@@ -1,1 +1,115 @@
 #include "core/modMathFunctions.h"
+
+#include "core/modStringFunctions.h"
+
+#include <cmath>
+#include <algorithm>
+
+double roundTo(double x, int places)
+{
+    const double scale = std::pow(10.0, places);
+    return std::floor(x * scale + 0.5) / scale;
+}
+
+int intMod(int a, int b)
+{
+    if (b == 0 || b == -1) // no remainder to speak of; -1 also avoids INT_MIN / -1
+        return 0;
+    int quotient = a / b;
+    if (a % b != 0 && ((a < 0) != (b < 0)))
+        --quotient; // C++ truncates towards zero; the whole part here is rounded down
+    return a - b * quotient;
+}
+
+QString squareRootText(const QString &value)
+{
+    const QString text = trimSpaces(value);
+    bool numeric = false;
+    double x = text.toDouble(&numeric);
+    if (!numeric || !std::isfinite(x))
+        return QStringLiteral("ERROR: Invalid numeric argument");
+
+    QString suffix;
+    if (x < 0) {
+        x = -x;
+        suffix = QStringLiteral(" i");
+    }
+    if (x == 0)
+        return QStringLiteral("0");
+
+    // Newton's method from the library's root: it settles at once or within a few rounds, and the
+    // counter stops a pair of values that would take turns forever.
+    double r = std::sqrt(x);
+    double next = r;
+    for (int counter = 50;; --counter) {
+        next = (r + x / r) / 2;
+        if (next == r || counter <= 0)
+            break;
+        r = next;
+    }
+    // 17 significant digits give back the very double, so the whole part read from the text is
+    // the whole part of the root.
+    return trimSpaces(QString::number(next, 'g', 17) + suffix);
+}
+
+QString squareRootText(double value)
+{
+    return squareRootText(QString::number(value, 'g', 17));
+}
+
+int statsPercent(int score, int total)
+{
+    const double divisor = total == 0 ? 1.0 : double(total);
+    return int(std::floor((double(score) / divisor) * 100.0));
+}
+
+int resultsPercent(int score, int total)
+{
+    if (total == 0)
+        return 0;
+    // 64-bit, since score * 100 leaves 16 bits from 328 correct answers on.
+    const qint64 numerator = qint64(score) * 100;
+    qint64 quotient = numerator / total;
+    if (numerator % total != 0 && ((numerator < 0) != (total < 0)))
+        --quotient;
+    return int(quotient);
+}
+
+int maximumScore(int testLimit)
+{
+    return (testLimit / 3 + 3 * testLimit) * 10;
+}
+
+namespace {
+// Halves go to the even neighbour: 2.5 gives 2, 3.5 gives 4.
+int roundHalfToEven(double x)
+{
+    const double down = std::floor(x);
+    const double fraction = x - down;
+    if (fraction > 0.5)
+        return int(down) + 1;
+    if (fraction < 0.5)
+        return int(down);
+    return std::fmod(down, 2.0) == 0 ? int(down) : int(down) + 1;
+}
+} // namespace
+
+int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds)
+{
+    // No answer at all (a target of 0): nothing to score, and every term would divide by 0.
+    if (n <= 0)
+        return 0;
+
+    const int scoCorrect = int(std::floor(n * (double(c) / n)));
+    const int scoStreak = int(std::floor(n * (double(longestStreak) / n)));
+    const int scoBonus = longestStreak == n ? n / 3 : 0;
+
+    const double secondsPerWord = double(std::max(elapsedSeconds, 0)) / n;
+    bool numeric = false;
+    const double root = squareRootText(secondsPerWord).toDouble(&numeric);
+    const int divisor = numeric ? int(std::floor(root)) : 0;
+    // Under one second per word the divisor is 0: that is as fast as it gets, full marks.
+    const int scoSpeed = divisor <= 0 ? n : roundHalfToEven(double(n) / divisor);
+
+    return (scoCorrect + scoStreak + scoBonus + scoSpeed) * 10;
+}

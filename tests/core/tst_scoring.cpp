@@ -1,0 +1,295 @@
+#include "TestMain.h"
+
+#include "core/modClockFunctions.h"
+#include "core/modMathFunctions.h"
+
+#include <cmath>
+
+class TestScoring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finalScore_data();
+    void finalScore();
+    void speedDivisorIsTheWholeRootOfSecondsPerWord();
+    void statsPercent_data();
+    void statsPercent();
+    void resultsPercent_data();
+    void resultsPercent();
+    void maximumScore_data();
+    void maximumScore();
+    void formatElapsed_data();
+    void formatElapsed();
+    void twoDigits_data();
+    void twoDigits();
+    void intMod_data();
+    void intMod();
+    void roundTo_data();
+    void roundTo();
+    void squareRootText_data();
+    void squareRootText();
+    void squareRootOfANumber();
+};
+
+void TestScoring::finalScore_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("score");
+
+    QTest::newRow("24 words, 20 right, run 12, 150 s") << 24 << 20 << 12 << 150 << 440;
+    QTest::newRow("10 words all right in 35 s: the maximum") << 10 << 10 << 10 << 35 << 330;
+    QTest::newRow("10 words all right in 40 s") << 10 << 10 << 10 << 40 << 280;
+    QTest::newRow("speed 2.5 rounds to the even 2") << 5 << 0 << 0 << 20 << 20;
+    QTest::newRow("speed 3.5 rounds to the even 4") << 7 << 0 << 0 << 28 << 40;
+    QTest::newRow("speed 4.5 rounds to the even 4") << 9 << 0 << 0 << 36 << 40;
+    QTest::newRow("speed 1.5 rounds to the even 2") << 3 << 0 << 0 << 12 << 20;
+    QTest::newRow("speed 3.33 rounds down") << 10 << 0 << 0 << 90 << 30;
+    QTest::newRow("just under 9 s per word: divisor 2") << 10 << 0 << 0 << 89 << 50;
+    QTest::newRow("bonus needs the run to be the whole test") << 10 << 10 << 9 << 35 << 290;
+    QTest::newRow("no answer: 0") << 0 << 0 << 0 << 12 << 0;
+    QTest::newRow("no answer and no time: 0") << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("under a second per word: full speed marks") << 3 << 3 << 3 << 2 << 100;
+    QTest::newRow("one word within its first second") << 1 << 1 << 1 << 0 << 30;
+    // In double precision 49 x (1 / 49) is just below 1, and the whole part of it is taken.
+    QTest::newRow("quotient rounding drops a correct answer") << 49 << 1 << 1 << 49 << 490;
+    QTest::newRow("past 16 bits: 2000 words") << 2000 << 2000 << 2000 << 6000 << 66660;
+    QTest::newRow("clock past 16 bits") << 100 << 50 << 10 << 40000 << 650;
+}
+
+void TestScoring::finalScore()
+{
+    QFETCH(int, n);
+    QFETCH(int, c);
+    QFETCH(int, longest);
+    QFETCH(int, seconds);
+    QFETCH(int, score);
+    QCOMPARE(computeFinalScore(n, c, longest, seconds), score);
+}
+
+void TestScoring::speedDivisorIsTheWholeRootOfSecondsPerWord()
+{
+    // The divisor read back from the root's text must be the largest d with d x d x n <= t for
+    // every count that occurs. The places where d steps up are where it can go wrong: a text with
+    // too few digits would read 2.9999... as 3 and give the speed of a quicker test.
+    for (int n = 1; n <= 1000; n += (n < 60 ? 1 : 37)) {
+        for (qint64 d = 1; d * d * n <= 32767; ++d) {
+            const int step = int(d * d * n);
+            for (const int t : {step - 1, step, step + 1}) {
+                const qint64 expected = t < step ? d - 1 : d;
+                const double read = ::squareRootText(double(t) / n).toDouble();
+                QVERIFY2(qint64(std::floor(read)) == expected,
+                         qPrintable(QStringLiteral("n %1, t %2: read %3, expected %4")
+                                        .arg(n).arg(t).arg(read, 0, 'g', 17).arg(expected)));
+            }
+        }
+    }
+}
+
+void TestScoring::statsPercent_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("percent");
+
+    QTest::newRow("2 of 3") << 2 << 3 << 66;
+    QTest::newRow("1 of 3") << 1 << 3 << 33;
+    QTest::newRow("no answer yet") << 0 << 0 << 0;
+    QTest::newRow("29 of 50 falls just below 58") << 29 << 50 << 57;
+    QTest::newRow("29 of 100 falls just below 29") << 29 << 100 << 28;
+    QTest::newRow("all right") << 7 << 7 << 100;
+    QTest::newRow("past 16 bits") << 40000 << 50000 << 80;
+}
+
+void TestScoring::statsPercent()
+{
+    QFETCH(int, score);
+    QFETCH(int, total);
+    QFETCH(int, percent);
+    QCOMPARE(::statsPercent(score, total), percent);
+}
+
+void TestScoring::resultsPercent_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("percent");
+
+    QTest::newRow("29 of 50 in whole numbers") << 29 << 50 << 58;
+    QTest::newRow("29 of 100 in whole numbers") << 29 << 100 << 29;
+    QTest::newRow("2 of 3") << 2 << 3 << 66;
+    QTest::newRow("total 0") << 0 << 0 << 0;
+    QTest::newRow("score x 100 past 16 bits") << 400 << 500 << 80;
+    QTest::newRow("largest list") << 30000 << 32767 << 91;
+    QTest::newRow("long practice test past 16 bits") << 32767 << 65534 << 50;
+}
+
+void TestScoring::resultsPercent()
+{
+    QFETCH(int, score);
+    QFETCH(int, total);
+    QFETCH(int, percent);
+    QCOMPARE(::resultsPercent(score, total), percent);
+}
+
+void TestScoring::maximumScore_data()
+{
+    QTest::addColumn<int>("testLimit");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("24 words") << 24 << 800;
+    QTest::newRow("20 words") << 20 << 660;
+    QTest::newRow("10 words: the best a 10-word test reaches") << 10 << 330;
+    QTest::newRow("1 word") << 1 << 30;
+    QTest::newRow("no words") << 0 << 0;
+    QTest::newRow("3 x limit past 16 bits") << 32767 << 1092230;
+}
+
+void TestScoring::maximumScore()
+{
+    QFETCH(int, testLimit);
+    QFETCH(int, maximum);
+    QCOMPARE(::maximumScore(testLimit), maximum);
+    // A perfect, quick test reaches exactly the maximum.
+    if (testLimit > 0)
+        QCOMPARE(computeFinalScore(testLimit, testLimit, testLimit, testLimit), maximum);
+}
+
+void TestScoring::formatElapsed_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("start") << 0 << "00:00";
+    QTest::newRow("first tick") << 1 << "00:01";
+    QTest::newRow("59 s") << 59 << "00:59";
+    QTest::newRow("one minute") << 60 << "01:00";
+    QTest::newRow("ten minutes") << 600 << "10:00";
+    QTest::newRow("an hour") << 3600 << "60:00";
+    QTest::newRow("three digits of minutes") << 6000 << "100:00";
+    QTest::newRow("end of 16 bits") << 32767 << "546:07";
+    QTest::newRow("past 16 bits") << 40000 << "666:40";
+}
+
+void TestScoring::formatElapsed()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(::formatElapsed(seconds), text);
+}
+
+void TestScoring::twoDigits_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0") << 0 << "00";
+    QTest::newRow("9") << 9 << "09";
+    QTest::newRow("10") << 10 << "10";
+    QTest::newRow("123") << 123 << "123";
+}
+
+void TestScoring::twoDigits()
+{
+    QFETCH(int, n);
+    QFETCH(QString, text);
+    QCOMPARE(::twoDigits(n), text);
+}
+
+void TestScoring::intMod_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("-7 mod 60 takes the sign of 60") << -7 << 60 << 53;
+    QTest::newRow("7 mod 60") << 7 << 60 << 7;
+    QTest::newRow("125 mod 60") << 125 << 60 << 5;
+    QTest::newRow("60 mod 60") << 60 << 60 << 0;
+    QTest::newRow("-60 mod 60") << -60 << 60 << 0;
+    QTest::newRow("0 mod 60") << 0 << 60 << 0;
+    QTest::newRow("7 mod -60 takes the sign of -60") << 7 << -60 << -53;
+    QTest::newRow("-7 mod -60") << -7 << -60 << -7;
+    QTest::newRow("past 16 bits") << 100000 << 60 << 40;
+}
+
+void TestScoring::intMod()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, result);
+    QCOMPARE(::intMod(a, b), result);
+}
+
+void TestScoring::roundTo_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<double>("result");
+
+    QTest::newRow("1.125 to 2 places goes up") << 1.125 << 2 << 1.13;
+    QTest::newRow("2.5 to 0 places goes up") << 2.5 << 0 << 3.0;
+    QTest::newRow("-1.5 to 0 places goes up to -1") << -1.5 << 0 << -1.0;
+    QTest::newRow("-1.6 to 0 places") << -1.6 << 0 << -2.0;
+    QTest::newRow("pi to 3 places") << 3.14159 << 3 << 3.142;
+    QTest::newRow("below the half goes down") << 7.8349 << 2 << 7.83;
+    QTest::newRow("memory in megabytes") << 1983.4567 << 2 << 1983.46;
+    QTest::newRow("zero") << 0.0 << 2 << 0.0;
+}
+
+void TestScoring::roundTo()
+{
+    QFETCH(double, x);
+    QFETCH(int, places);
+    QFETCH(double, result);
+    QCOMPARE(::roundTo(x, places), result);
+}
+
+void TestScoring::squareRootText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+
+    const QString invalid = QStringLiteral("ERROR: Invalid numeric argument");
+    QTest::newRow("letters") << "abc" << invalid;
+    QTest::newRow("empty") << "" << invalid;
+    QTest::newRow("spaces only") << "   " << invalid;
+    QTest::newRow("number with letters") << "16abc" << invalid;
+    QTest::newRow("zero") << "0" << "0";
+    QTest::newRow("negative zero") << "-0" << "0";
+    QTest::newRow("16") << "16" << "4";
+    QTest::newRow("-16") << "-16" << "4 i";
+    QTest::newRow("-4") << "-4" << "2 i";
+    QTest::newRow("6.25 seconds per word") << "6.25" << "2.5";
+    QTest::newRow("spaces around") << "  6.25  " << "2.5";
+    QTest::newRow("exponent") << "1e4" << "100";
+    QTest::newRow("large square") << "1073676289" << "32767";
+}
+
+void TestScoring::squareRootText()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    QCOMPARE(::squareRootText(value), text);
+}
+
+void TestScoring::squareRootOfANumber()
+{
+    QCOMPARE(::squareRootText(6.25), QStringLiteral("2.5"));
+    QCOMPARE(::squareRootText(-4.0), QStringLiteral("2 i"));
+    QCOMPARE(::squareRootText(0.0), QStringLiteral("0"));
+
+    bool ok = false;
+    const double root2 = ::squareRootText(QStringLiteral("2")).toDouble(&ok);
+    QVERIFY(ok);
+    QVERIFY(std::abs(root2 * root2 - 2.0) < 1e-15);
+    const double third = ::squareRootText(1.0 / 3.0).toDouble(&ok);
+    QVERIFY(ok);
+    QVERIFY(std::abs(third * third - 1.0 / 3.0) < 1e-15);
+}
+
+WORTELLO_TEST_MAIN(TestScoring)
+#include "tst_scoring.moc"
