@@ -20,6 +20,28 @@ struct AssociationInfo
 // never blocks and never reports an error.
 void createAssociation(const AssociationInfo &info);
 
+// What one registration changed on disk.
+struct AssociationWrites
+{
+    bool mimePackage = false;
+    bool desktopEntry = false;
+    bool icon = false;
+    bool any() const { return mimePackage || desktopEntry || icon; }
+};
+
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; read afresh at every call.
+QString associationDataHome();
+// "WortelloList" gives "application/x-wortello-list"; empty when the name has no letter or digit.
+QString mimeTypeForProperName(const QString &properName);
+// One argument of a desktop entry's Exec line, in double quotes when it holds a reserved
+// character, with "%" doubled.
+QString quoteExecArgument(const QString &argument);
+// The writing half of createAssociation: writes each file whose content differs, nothing else.
+AssociationWrites writeAssociationFiles(const AssociationInfo &info);
+// Starts update-mime-database and update-desktop-database detached for what was written, when
+// they are installed; never waits.
+void refreshDesktopDatabases(const AssociationWrites &writes);
+
 // Fills the description of ".lst" word lists for the running executable and registers it.
 AssociationInfo listTypeAssociation();
 void registerListType();

@@ -1,1 +1,44 @@
 #include "settings/modLoadTestModes.h"
+
+#include "settings/modRegistry.h"
+
+namespace {
+
+// "True" and "False" in any letter case; a text that is neither (written by hand, or empty)
+// leaves the option at its first-start value.
+bool storedOption(const QString &valueName)
+{
+    const QString text =
+        getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), valueName,
+                   QStringLiteral("True"));
+    return text.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
+}
+
+void storeOption(const QString &valueName, bool value)
+{
+    saveSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), valueName,
+                boolToText(value));
+}
+
+} // namespace
+
+void loadTestModes(TestState &state)
+{
+    state.ModeIsPractice = storedOption(QStringLiteral("ModeIsPractice"));
+    state.doRandom = storedOption(QStringLiteral("doRandom"));
+    state.askEnglish = storedOption(QStringLiteral("askEnglish"));
+    state.checkGrammar = storedOption(QStringLiteral("checkGrammar"));
+}
+
+void saveTestModes(bool modeIsPractice, bool doRandom, bool askEnglish, bool checkGrammar)
+{
+    storeOption(QStringLiteral("ModeIsPractice"), modeIsPractice);
+    storeOption(QStringLiteral("doRandom"), doRandom);
+    storeOption(QStringLiteral("askEnglish"), askEnglish);
+    storeOption(QStringLiteral("checkGrammar"), checkGrammar);
+}
+
+QString boolToText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}

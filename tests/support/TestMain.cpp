@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "settings/modRegistry.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
@@ -21,8 +23,7 @@ void prepareTestEnvironment()
 
 void clearSettings()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrelworks"),
-                       QStringLiteral("Wortello"));
+    QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.clear();
     settings.sync();
 }

@@ -1,0 +1,409 @@
+#include "TestMain.h"
+
+#include "settings/modFileAssociations.h"
+#include "ui/AppResources.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A time no write of ours can produce, so an unchanged file is told from a rewritten one
+// whatever the clock's resolution.
+const QDateTime OldTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+
+void makeOld(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(OldTime, QFileDevice::FileModificationTime));
+}
+
+QDateTime modified(const QString &path)
+{
+    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime).toUTC();
+}
+
+AssociationInfo plainInfo()
+{
+    AssociationInfo info;
+    info.commands = {QStringLiteral("Open")};
+    info.commandLines = {QStringLiteral("/usr/bin/wortello %f")};
+    info.extension = QStringLiteral(".LST");
+    info.properName = QStringLiteral("WortelloList");
+    info.fullName = QStringLiteral("Wortello Word List");
+    info.contentType = QStringLiteral("Text");
+    return info;
+}
+
+} // namespace
+
+class TestFileAssociation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstRegistrationWritesBothFiles();
+    void secondRegistrationWritesNothing();
+    void changedFileIsWrittenAgain();
+    void installedFilesMatchTheRegistration();
+    void fieldRules_data();
+    void fieldRules();
+    void svgIconGoesIntoTheUserTheme();
+    void verbsBecomeExecAndActions();
+    void unnamedTypeWritesNothing();
+    void quoteExecArgument_data();
+    void quoteExecArgument();
+    void execLineIsEscapedForTheEntry();
+    void xdgMimeNamesTheType();
+
+private:
+    QString dataPath(const QString &relative) const { return m_data->path() + u'/' + relative; }
+    QString packagePath() const { return dataPath(QStringLiteral("mime/packages/wortello-list.xml")); }
+    QString entryPath() const { return dataPath(QStringLiteral("applications/wortello.desktop")); }
+    QString iconPath() const { return dataPath(QStringLiteral("icons/hicolor/scalable/apps/wortello.svg")); }
+
+    std::unique_ptr<QTemporaryDir> m_data;
+};
+
+void TestFileAssociation::initTestCase()
+{
+    initAppResources(); // as the program does before its main window loads
+}
+
+void TestFileAssociation::init()
+{
+    m_data = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_data->isValid());
+    qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
+    QCOMPARE(associationDataHome(), m_data->path());
+}
+
+void TestFileAssociation::firstRegistrationWritesBothFiles()
+{
+    const AssociationInfo info = listTypeAssociation();
+    QCOMPARE(info.commands, QStringList{QStringLiteral("Open")});
+    QCOMPARE(info.extension, QStringLiteral(".LST"));
+    QCOMPARE(info.properName, QStringLiteral("WortelloList"));
+    QCOMPARE(info.fullName, QStringLiteral("Wortello Word List"));
+    QCOMPARE(info.contentType, QStringLiteral("Text"));
+    QCOMPARE(info.iconIndex, 0);
+
+    const AssociationWrites writes = writeAssociationFiles(info);
+    QVERIFY(writes.mimePackage);
+    QVERIFY(writes.desktopEntry);
+
+    QCOMPARE(readAll(packagePath()),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                        "  <mime-type type=\"application/x-wortello-list\">\n"
+                        "    <comment>Wortello Word List</comment>\n"
+                        "    <sub-class-of type=\"text/plain\"/>\n"
+                        "    <icon name=\"wortello\"/>\n"
+                        "    <glob pattern=\"*.lst\" case-sensitive=\"false\"/>\n"
+                        "  </mime-type>\n"
+                        "</mime-info>\n"));
+    // The entry starts this very executable with the chosen file.
+    const QString program = QCoreApplication::applicationFilePath();
+    QVERIFY(QFileInfo(program).isExecutable());
+    QCOMPARE(readAll(entryPath()),
+             QByteArray("[Desktop Entry]\n"
+                        "Type=Application\n"
+                        "Name=Wortello\n"
+                        "Exec=" + program.toUtf8() + " %f\n"
+                        "Icon=wortello\n"
+                        "Terminal=false\n"
+                        "MimeType=application/x-wortello-list;\n"
+                        "Categories=Education;Languages;\n"));
+
+    // The program's own icon, from its resources, named in both files above.
+    const QByteArray resourceIcon = readAll(QStringLiteral(":/icons/wortello.svg"));
+    QVERIFY(resourceIcon.startsWith("<svg"));
+    QVERIFY(writes.icon);
+    QCOMPARE(readAll(iconPath()), resourceIcon);
+}
+
+void TestFileAssociation::secondRegistrationWritesNothing()
+{
+    writeAssociationFiles(listTypeAssociation());
+    const QStringList written = {packagePath(), entryPath(), iconPath()};
+    for (const QString &path : written)
+        makeOld(path);
+
+    registerListType();
+    const AssociationWrites again = writeAssociationFiles(listTypeAssociation());
+    QVERIFY(!again.any());
+    for (const QString &path : written)
+        QCOMPARE(modified(path), OldTime);
+    // Nothing was written, so no database refresh ran either.
+    QVERIFY(!QFile::exists(dataPath(QStringLiteral("mime/mime.cache"))));
+    QVERIFY(!QFile::exists(dataPath(QStringLiteral("applications/mimeinfo.cache"))));
+}
+
+void TestFileAssociation::changedFileIsWrittenAgain()
+{
+    AssociationInfo info = plainInfo();
+    writeAssociationFiles(info);
+    const QByteArray entry = readAll(entryPath());
+    QVERIFY(writeFile(entryPath(), "[Desktop Entry]\nName=Someone else\n"));
+    makeOld(packagePath());
+
+    const AssociationWrites writes = writeAssociationFiles(info);
+    QVERIFY(writes.desktopEntry);
+    QVERIFY(!writes.mimePackage);
+    QCOMPARE(readAll(entryPath()), entry);
+    QCOMPARE(modified(packagePath()), OldTime);
+
+    info.fullName = QStringLiteral("Wortello Wortliste");
+    QVERIFY(writeAssociationFiles(info).mimePackage);
+    QVERIFY(readAll(packagePath()).contains("<comment>Wortello Wortliste</comment>"));
+}
+
+void TestFileAssociation::installedFilesMatchTheRegistration()
+{
+    // What `cmake --install` puts in place says the same as the per-user registration, apart
+    // from the command, which there is the installed program found on the PATH.
+    const QString resources = QFINDTESTDATA("../../resources");
+    QVERIFY(!resources.isEmpty());
+    AssociationInfo info = listTypeAssociation();
+    info.commandLines = {QStringLiteral("wortello %f")};
+    writeAssociationFiles(info);
+    QCOMPARE(readAll(packagePath()), readAll(resources + QStringLiteral("/wortello-list.xml")));
+    QCOMPARE(readAll(entryPath()), readAll(resources + QStringLiteral("/wortello.desktop")));
+}
+
+void TestFileAssociation::fieldRules_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("contentType");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("iconIndex");
+    QTest::addColumn<QString>("glob");      // expected pattern, empty for no glob
+    QTest::addColumn<QString>("superType"); // expected sub-class-of, empty for none
+    QTest::addColumn<bool>("iconWritten");
+
+    QTest::newRow("extension without a dot") << "lst" << "Text" << "" << 0 << "*.lst" << "text/plain" << false;
+    QTest::newRow("extension with a dot in capitals") << ".LST" << "Text" << "" << 0 << "*.lst" << "text/plain" << false;
+    QTest::newRow("extension only a dot") << "." << "Text" << "" << 0 << "" << "text/plain" << false;
+    QTest::newRow("empty content type") << ".lst" << "" << "" << 0 << "*.lst" << "" << false;
+    QTest::newRow("content type in small letters") << ".lst" << "text" << "" << 0 << "*.lst" << "text/plain" << false;
+    QTest::newRow("content type as a MIME type") << ".lst" << "text/csv" << "" << 0 << "*.lst" << "text/csv" << false;
+    QTest::newRow("content type with no counterpart") << ".lst" << "Document" << "" << 0 << "*.lst" << "" << false;
+    QTest::newRow("empty icon path, index 0") << ".lst" << "Text" << "" << 0 << "*.lst" << "text/plain" << false;
+    QTest::newRow("empty icon path, other index") << ".lst" << "Text" << "" << 3 << "*.lst" << "text/plain" << false;
+    QTest::newRow("icon path given") << ".lst" << "Text" << "wortello.svg" << 0 << "*.lst" << "text/plain" << true;
+}
+
+void TestFileAssociation::fieldRules()
+{
+    QFETCH(QString, extension);
+    QFETCH(QString, contentType);
+    QFETCH(QString, icon);
+    QFETCH(int, iconIndex);
+    QFETCH(QString, glob);
+    QFETCH(QString, superType);
+    QFETCH(bool, iconWritten);
+
+    AssociationInfo info = plainInfo();
+    info.extension = extension;
+    info.contentType = contentType;
+    info.iconIndex = iconIndex;
+    if (!icon.isEmpty()) {
+        info.iconPath = m_data->path() + QStringLiteral("/source/") + icon;
+        QVERIFY(writeFile(info.iconPath, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
+    }
+    const AssociationWrites writes = writeAssociationFiles(info);
+    QVERIFY(writes.mimePackage && writes.desktopEntry);
+    QCOMPARE(writes.icon, iconWritten);
+
+    const QByteArray package = readAll(packagePath());
+    const QByteArray entry = readAll(entryPath());
+    QCOMPARE(package.count("<glob "), glob.isEmpty() ? 0 : 1);
+    if (!glob.isEmpty())
+        QVERIFY(package.contains("<glob pattern=\"" + glob.toUtf8() + "\" case-sensitive=\"false\"/>"));
+    QCOMPARE(package.count("<sub-class-of "), superType.isEmpty() ? 0 : 1);
+    if (!superType.isEmpty())
+        QVERIFY(package.contains("<sub-class-of type=\"" + superType.toUtf8() + "\"/>"));
+    QCOMPARE(package.contains("<icon "), iconWritten);
+    QCOMPARE(entry.contains("\nIcon="), iconWritten);
+    QCOMPARE(QFile::exists(iconPath()), iconWritten);
+    QVERIFY(entry.contains("\nMimeType=application/x-wortello-list;\n"));
+}
+
+void TestFileAssociation::svgIconGoesIntoTheUserTheme()
+{
+    AssociationInfo info = plainInfo();
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";
+    info.iconPath = m_data->path() + QStringLiteral("/source/Kestrel-Icon.SVG");
+    QVERIFY(writeFile(info.iconPath, svg));
+    QVERIFY(writeAssociationFiles(info).icon);
+    const QString themed = dataPath(QStringLiteral("icons/hicolor/scalable/apps/Kestrel-Icon.svg"));
+    QCOMPARE(readAll(themed), svg);
+    QVERIFY(readAll(entryPath()).contains("\nIcon=Kestrel-Icon\n"));
+    QVERIFY(readAll(packagePath()).contains("<icon name=\"Kestrel-Icon\"/>"));
+    makeOld(themed);
+    QVERIFY(!writeAssociationFiles(info).icon);
+    QCOMPARE(modified(themed), OldTime);
+
+    // An icon that cannot be read is still named (an installed copy may exist); nothing is copied.
+    QVERIFY(QFile::remove(themed));
+    info.iconPath = QStringLiteral(":/no/such/kestrel-icon.svg");
+    QVERIFY(!writeAssociationFiles(info).icon);
+    QVERIFY(!QFile::exists(dataPath(QStringLiteral("icons/hicolor/scalable/apps/kestrel-icon.svg"))));
+    QVERIFY(readAll(entryPath()).contains("\nIcon=kestrel-icon\n"));
+
+    // Other pictures are named by their path.
+    info.iconPath = m_data->path() + QStringLiteral("/source/list.png");
+    QVERIFY(writeFile(info.iconPath, "png"));
+    QVERIFY(!writeAssociationFiles(info).icon);
+    QVERIFY(readAll(entryPath()).contains("\nIcon=" + info.iconPath.toUtf8() + "\n"));
+    QVERIFY(!readAll(packagePath()).contains("<icon "));
+}
+
+void TestFileAssociation::verbsBecomeExecAndActions()
+{
+    AssociationInfo info = plainInfo();
+    info.commands = {QStringLiteral("Print"), QStringLiteral("open"), QStringLiteral("Print")};
+    info.commandLines = {QStringLiteral("lp %f"), QStringLiteral("/usr/bin/wortello %f"),
+                         QStringLiteral("lp -n 2 %f")};
+    writeAssociationFiles(info);
+    const QByteArray entry = readAll(entryPath());
+    QVERIFY(entry.contains("\nExec=/usr/bin/wortello %f\n"));
+    QVERIFY(entry.contains("\nActions=Print;Print2;\n"));
+    QVERIFY(entry.contains("\n[Desktop Action Print]\nName=Print\nExec=lp %f\n"));
+    QVERIFY(entry.contains("\n[Desktop Action Print2]\nName=Print\nExec=lp -n 2 %f\n"));
+
+    // A verb without its command line is left out rather than read past the end.
+    info.commands = {QStringLiteral("Open"), QStringLiteral("Print")};
+    info.commandLines = {QStringLiteral("/usr/bin/wortello %f")};
+    writeAssociationFiles(info);
+    QVERIFY(!readAll(entryPath()).contains("Action"));
+
+    // Without any verb there is nothing to start: the type alone is registered.
+    QVERIFY(QFile::remove(entryPath()));
+    info.commands.clear();
+    info.commandLines.clear();
+    const AssociationWrites writes = writeAssociationFiles(info);
+    QVERIFY(!writes.desktopEntry);
+    QVERIFY(!QFile::exists(entryPath()));
+    QVERIFY(QFile::exists(packagePath()));
+}
+
+void TestFileAssociation::unnamedTypeWritesNothing()
+{
+    AssociationInfo info = plainInfo();
+    info.properName = QStringLiteral(" - ");
+    QVERIFY(!writeAssociationFiles(info).any());
+    QVERIFY(QDir(m_data->path()).isEmpty());
+    QCOMPARE(mimeTypeForProperName(QStringLiteral("WortelloList")),
+             QStringLiteral("application/x-wortello-list"));
+    QCOMPARE(mimeTypeForProperName(QStringLiteral("Kestrel Word_List2")),
+             QStringLiteral("application/x-kestrel-word-list2"));
+}
+
+void TestFileAssociation::quoteExecArgument_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("plain path") << "/usr/bin/wortello" << "/usr/bin/wortello";
+    QTest::newRow("umlaut and dash") << "/opt/Wörter-1.0/wortello" << "/opt/Wörter-1.0/wortello";
+    QTest::newRow("space") << "/opt/My Apps/wortello" << "\"/opt/My Apps/wortello\"";
+    QTest::newRow("dollar") << "/opt/a$b/wortello" << "\"/opt/a\\$b/wortello\"";
+    QTest::newRow("double quote") << "/opt/a\"b/wortello" << "\"/opt/a\\\"b/wortello\"";
+    QTest::newRow("backslash") << "/opt/a\\b/wortello" << "\"/opt/a\\\\b/wortello\"";
+    QTest::newRow("backtick") << "/opt/a`b/wortello" << "\"/opt/a\\`b/wortello\"";
+    QTest::newRow("single quote") << "/opt/Kim's/wortello" << "\"/opt/Kim's/wortello\"";
+    QTest::newRow("percent") << "/opt/100%/wortello" << "/opt/100%%/wortello";
+    QTest::newRow("percent and space") << "/opt/100 %/wortello" << "\"/opt/100 %%/wortello\"";
+    QTest::newRow("shell characters") << "/opt/a&b;c|d(e)*?#~<>" << "\"/opt/a&b;c|d(e)*?#~<>\"";
+}
+
+void TestFileAssociation::quoteExecArgument()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, quoted);
+    QCOMPARE(::quoteExecArgument(argument), quoted);
+}
+
+void TestFileAssociation::execLineIsEscapedForTheEntry()
+{
+    AssociationInfo info = plainInfo();
+    info.commandLines = {::quoteExecArgument(QStringLiteral("/opt/a\\b $c/wortello"))
+                         + QStringLiteral(" %f")};
+    writeAssociationFiles(info);
+    // The quoting's backslashes are doubled again by the escapes of the entry's string values.
+    QVERIFY(readAll(entryPath()).contains("\nExec=\"/opt/a\\\\\\\\b \\\\$c/wortello\" %f\n"));
+
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        return;
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, {entryPath()});
+    QVERIFY(validate.waitForFinished(60000));
+    QVERIFY2(validate.exitCode() == 0, validate.readAll().constData());
+}
+
+void TestFileAssociation::xdgMimeNamesTheType()
+{
+    // xdg-mime outside a known desktop asks `mimetype`, which reads the shared MIME database;
+    // its fallback, `file`, looks only at the content.
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (xdgMime.isEmpty() || updater.isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("mimetype")).isEmpty())
+        QSKIP("needs xdg-mime, update-mime-database and mimetype (xdg-utils, shared-mime-info, "
+              "libfile-mimeinfo-perl)");
+
+    QVERIFY(writeAssociationFiles(listTypeAssociation()).mimePackage);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_data->path());
+    for (const char *desktopVariable : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                        "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID",
+                                        "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(desktopVariable));
+
+    QProcess update;
+    update.setProcessEnvironment(environment);
+    update.setProcessChannelMode(QProcess::MergedChannels);
+    update.start(updater, {dataPath(QStringLiteral("mime"))});
+    QVERIFY(update.waitForFinished(120000));
+    QVERIFY2(update.exitCode() == 0, update.readAll().constData());
+
+    for (const QString &name : {QStringLiteral("Vokabeln.lst"), QStringLiteral("KAPITEL 2.LST")}) {
+        const QString list = dataPath(QStringLiteral("lists/") + name);
+        QVERIFY(writeFile(list, "der Hund\ndog\n"));
+        QProcess query;
+        query.setProcessEnvironment(environment);
+        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), list});
+        QVERIFY(query.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(query.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("application/x-wortello-list"));
+    }
+}
+
+WORTELLO_TEST_MAIN(TestFileAssociation)
+#include "tst_fileAssociation.moc"
