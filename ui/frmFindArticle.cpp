@@ -1,0 +1,132 @@
+#include "ui/frmFindArticle.h"
+
+#include "core/Finders.h"
+#include "core/modFileFunctions.h"
+#include "core/modGerLanguage.h"
+#include "core/modStringFunctions.h"
+#include "ui/modFormFunctions.h"
+#include "ui/modKeys.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString NoListOpen = QStringLiteral("No list open");
+const QString NoNounsInList = QStringLiteral("No nouns in list");
+const QString NotFound = QStringLiteral("Not found");
+
+// Alt with a letter types no letter of its own: only the umlaut keys put something in a box.
+bool isAltCharacter(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
+}
+
+} // namespace
+
+frmFindArticle::frmFindArticle(const QString &listFileName, Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmFindArticle"));
+    setWindowTitle(QStringLiteral("Find Article"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(tw(2715), tw(1665));
+
+    m_lblEnterNoun = new QLabel(QStringLiteral("Enter noun to find its article "), this);
+    m_lblEnterNoun->setObjectName(QStringLiteral("lblEnterNoun"));
+    m_lblEnterNoun->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblEnterNoun->setWordWrap(true);
+    m_lblEnterNoun->setGeometry(twRect(60, 90, 1395, 450));
+
+    m_txtNounIn = new QLineEdit(this);
+    m_txtNounIn->setObjectName(QStringLiteral("txtNounIn"));
+    m_txtNounIn->setGeometry(twRect(1515, 165, 1080, 285));
+    onKeyDown(m_txtNounIn, [this](QKeyEvent *event) { return nounKey(event); });
+    m_lblEnterNoun->setBuddy(m_txtNounIn);
+
+    m_lblWholeWord = new QLabel(this);
+    m_lblWholeWord->setObjectName(QStringLiteral("lblWholeWord"));
+    m_lblWholeWord->setAlignment(Qt::AlignCenter);
+    m_lblWholeWord->setTextFormat(Qt::PlainText);
+    QFont bold = m_lblWholeWord->font();
+    bold.setBold(true);
+    m_lblWholeWord->setFont(bold);
+    m_lblWholeWord->setGeometry(twRect(60, 660, 2595, 285));
+
+    m_btnFind = new QPushButton(QStringLiteral("Find Article"), this);
+    m_btnFind->setObjectName(QStringLiteral("btnFind"));
+    // Enter works through the box; the dialog must not press the button as well.
+    m_btnFind->setAutoDefault(false);
+    m_btnFind->setDefault(false);
+    m_btnFind->setGeometry(twRect(750, 1110, 1215, 375));
+    connect(m_btnFind, &QPushButton::clicked, this, &frmFindArticle::find);
+
+    const QString outcome = loadNouns(listFileName);
+    if (!outcome.isEmpty()) {
+        for (QWidget *control : {static_cast<QWidget *>(m_lblEnterNoun),
+                                 static_cast<QWidget *>(m_txtNounIn),
+                                 static_cast<QWidget *>(m_lblWholeWord),
+                                 static_cast<QWidget *>(m_btnFind)}) {
+            control->setEnabled(false);
+        }
+        m_lblWholeWord->setText(outcome);
+    } else {
+        m_txtNounIn->setFocus();
+    }
+}
+
+QString frmFindArticle::loadNouns(const QString &path)
+{
+    m_nouns.clear();
+    if (path.isEmpty())
+        return NoListOpen;
+    if (!fileExists(path)) {
+        m_prompter.reportMissingFile(this, path);
+        return NoListOpen;
+    }
+    const WordListRead read = readWordList(path);
+    if (!read.ok()) {
+        // Half a list would answer "Not found" for nouns that are in the file.
+        m_prompter.error(this,
+                         QStringLiteral("The list '%1' could not be read.\n%2")
+                             .arg(fileNameOf(path), read.error),
+                         QStringLiteral("Find Article"));
+        return NoListOpen;
+    }
+    m_nouns = nounsOf(read.pairs);
+    return m_nouns.isEmpty() ? NoNounsInList : QString();
+}
+
+void frmFindArticle::find()
+{
+    const QString text = trimSpaces(m_txtNounIn->text());
+    if (text != m_txtNounIn->text())
+        m_txtNounIn->setText(text);
+
+    const std::optional<QString> noun = findArticle(m_nouns, text);
+    m_lblWholeWord->setText(noun ? *noun : NotFound);
+}
+
+bool frmFindArticle::nounKey(QKeyEvent *event)
+{
+    if (keyCodeOf(event) == KeyCode::Enter) {
+        find();
+        return true;
+    }
+    return applyUmlautKey(m_txtNounIn, event) || isAltCharacter(event);
+}
+
+void frmFindArticle::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        centreOnOwner(this, parentWidget());
+    }
+}

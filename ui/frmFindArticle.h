@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/Prompter.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Gives the article of a noun of the open word list: the learner types the noun without its
+// article and sees the list's entry for it, article included. Reads the list itself when it is
+// built; changes nothing.
+class frmFindArticle : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmFindArticle(const QString &listFileName, Prompter &prompter = defaultPrompter(),
+                            QWidget *parent = nullptr);
+
+    void find();
+
+    const QStringList &nouns() const { return m_nouns; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Empty when the window is ready, else the text the greyed window shows.
+    QString loadNouns(const QString &path);
+    bool nounKey(QKeyEvent *event);
+
+    Prompter &m_prompter;
+    QStringList m_nouns;
+    bool m_centred = false;
+
+    QLabel *m_lblEnterNoun;
+    QLineEdit *m_txtNounIn;
+    QLabel *m_lblWholeWord;
+    QPushButton *m_btnFind;
+};

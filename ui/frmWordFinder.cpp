@@ -1,0 +1,242 @@
+#include "ui/frmWordFinder.h"
+
+#include "core/modFileFunctions.h"
+#include "core/modGerLanguage.h"
+#include "ui/PairedLists.h"
+#include "ui/modFormFunctions.h"
+#include "ui/modKeys.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace {
+
+// The window's sizes are outer sizes; Qt sizes the inner area, so the frame of a fixed-border
+// window with a caption is taken off: 3 pixels on each side, 27 in height with the caption.
+constexpr int FrameWidth = 90;
+constexpr int FrameHeight = 405;
+
+// Two columns, German on the left, English on the right, in twips of the inner area.
+constexpr int ColumnWidth = 2010;
+constexpr int GermanLeft = 120;
+constexpr int EnglishLeft = 2355;
+constexpr int HeadingTop = 120;
+constexpr int LineTop = 420;
+constexpr int SearchLabelTop = 510;
+constexpr int LabelHeight = 255;
+constexpr int ListTop = 840;
+constexpr int BoxHeight = 285;
+constexpr int ButtonHeight = 375;
+
+const QString NoItemsFound = QStringLiteral("No items found");
+
+// Alt with a letter types no letter of its own: only the umlaut keys put something in a box.
+// (Alt with an access key letter presses its button and never reaches the box.)
+bool isAltCharacter(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
+}
+
+} // namespace
+
+frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmWordFinder"));
+    setWindowTitle(QStringLiteral("Word Finder"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+
+    auto label = [this](const char *name, const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    m_lblGerman = label("lblGerman", QStringLiteral("German"));
+    m_lblEnglish = label("lblEnglish", QStringLiteral("English"));
+    m_lblGerSearch = label("lblGerSearch", QString());
+    m_lblEngSearch = label("lblEngSearch", QString());
+    // The searched text is shown as typed, never read as markup.
+    m_lblGerSearch->setTextFormat(Qt::PlainText);
+    m_lblEngSearch->setTextFormat(Qt::PlainText);
+
+    m_line = new QFrame(this);
+    m_line->setObjectName(QStringLiteral("lineHeadings"));
+    m_line->setFrameShape(QFrame::HLine);
+    m_line->setFrameShadow(QFrame::Sunken);
+
+    m_lstGerman = new QListWidget(this);
+    m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
+    m_lstEnglish = new QListWidget(this);
+    m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
+    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Finder, this);
+
+    m_txtGermanIn = new QLineEdit(this);
+    m_txtGermanIn->setObjectName(QStringLiteral("txtGermanIn"));
+    m_txtEnglishIn = new QLineEdit(this);
+    m_txtEnglishIn->setObjectName(QStringLiteral("txtEnglishIn"));
+    onKeyDown(m_txtGermanIn, [this](QKeyEvent *event) { return germanKey(event); });
+    onKeyDown(m_txtEnglishIn, [this](QKeyEvent *event) { return englishKey(event); });
+
+    m_btnGerman = new QPushButton(QStringLiteral("Find From &German"), this);
+    m_btnGerman->setObjectName(QStringLiteral("btnGerman"));
+    m_btnEnglish = new QPushButton(QStringLiteral("Find From &English"), this);
+    m_btnEnglish->setObjectName(QStringLiteral("btnEnglish"));
+    // Enter belongs to the boxes: a dialog would otherwise press one of these as well.
+    for (QPushButton *button : {m_btnGerman, m_btnEnglish}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(m_btnGerman, &QPushButton::clicked, this, &frmWordFinder::findFromGerman);
+    connect(m_btnEnglish, &QPushButton::clicked, this, &frmWordFinder::findFromEnglish);
+
+    setTabOrder(m_txtGermanIn, m_txtEnglishIn);
+    setTabOrder(m_txtEnglishIn, m_btnGerman);
+    setTabOrder(m_btnGerman, m_btnEnglish);
+    setTabOrder(m_btnEnglish, m_lstGerman);
+    setTabOrder(m_lstGerman, m_lstEnglish);
+
+    setWindowHeight(DesignHeight);
+    loadList(listFileName);
+    m_txtGermanIn->setFocus();
+}
+
+frmWordFinder::~frmWordFinder()
+{
+    // The pairing watches the lists' viewports; it goes first, so that no list half taken
+    // down reports to it.
+    delete m_paired;
+}
+
+void frmWordFinder::loadList(const QString &path)
+{
+    m_pairs.clear();
+    if (path.isEmpty()) {
+        m_prompter.error(this,
+                         QStringLiteral("If you are seeing this message box, then please tell "
+                                        "Merrin exactly what you did to get to it."),
+                         QStringLiteral("You should never see this"));
+        return;
+    }
+    if (!fileExists(path))
+        return;
+    WordListRead read = readWordList(path);
+    if (!read.ok()) {
+        // A list the finder cannot read whole is not searched at all: half a list would answer
+        // "No items found" for words that are in the file.
+        m_prompter.error(this,
+                         QStringLiteral("The list '%1' could not be read.\n%2")
+                             .arg(fileNameOf(path), read.error),
+                         QStringLiteral("Word Finder"));
+        return;
+    }
+    m_pairs = std::move(read.pairs);
+    setCaptionFromFile(this, QStringLiteral("Word Finder - "), path);
+}
+
+void frmWordFinder::findFromGerman()
+{
+    find(SearchSide::German);
+}
+
+void frmWordFinder::findFromEnglish()
+{
+    find(SearchSide::English);
+}
+
+void frmWordFinder::find(SearchSide side)
+{
+    const QLineEdit *box = side == SearchSide::German ? m_txtGermanIn : m_txtEnglishIn;
+    const QString text = box->text();
+    if (text.isEmpty())
+        return;
+
+    const WordList found = findPairs(m_pairs, side, text);
+    QStringList german;
+    QStringList english;
+    german.reserve(found.size());
+    english.reserve(found.size());
+    for (const WordPair &pair : found) {
+        german.append(pair.german);
+        english.append(pair.english);
+    }
+    if (found.isEmpty()) {
+        german.append(NoItemsFound);
+        english.append(NoItemsFound);
+    }
+    m_paired->setRows(german, english);
+
+    m_lblGerSearch->setText(side == SearchSide::German ? text : QString());
+    m_lblEngSearch->setText(side == SearchSide::English ? text : QString());
+    m_txtGermanIn->clear();
+    m_txtEnglishIn->clear();
+}
+
+bool frmWordFinder::germanKey(QKeyEvent *event)
+{
+    if (keyCodeOf(event) == KeyCode::Enter) {
+        findFromGerman();
+        return true;
+    }
+    return applyUmlautKey(m_txtGermanIn, event) || isAltCharacter(event);
+}
+
+bool frmWordFinder::englishKey(QKeyEvent *event)
+{
+    if (keyCodeOf(event) == KeyCode::Enter) {
+        findFromEnglish();
+        return true;
+    }
+    return isAltCharacter(event);
+}
+
+void frmWordFinder::setWindowHeight(int twips)
+{
+    m_height = qMax(twips, MinHeight);
+    setFixedSize(tw(Width - FrameWidth), tw(m_height - FrameHeight));
+    layOutControls();
+}
+
+void frmWordFinder::layOutControls()
+{
+    const int h = m_height;
+    m_lblGerman->setGeometry(twRect(GermanLeft, HeadingTop, ColumnWidth, LabelHeight));
+    m_lblEnglish->setGeometry(twRect(EnglishLeft, HeadingTop, ColumnWidth, LabelHeight));
+    m_line->setGeometry(
+        twRect(GermanLeft, LineTop, EnglishLeft + ColumnWidth - GermanLeft, 30));
+    m_lblGerSearch->setGeometry(twRect(GermanLeft, SearchLabelTop, ColumnWidth, LabelHeight));
+    m_lblEngSearch->setGeometry(twRect(EnglishLeft, SearchLabelTop, ColumnWidth, LabelHeight));
+    m_lstGerman->setGeometry(twRect(GermanLeft, ListTop, ColumnWidth, h - 2325));
+    m_lstEnglish->setGeometry(twRect(EnglishLeft, ListTop, ColumnWidth, h - 2325));
+    m_txtGermanIn->setGeometry(twRect(GermanLeft, h - 1380, ColumnWidth, BoxHeight));
+    m_txtEnglishIn->setGeometry(twRect(EnglishLeft, h - 1380, ColumnWidth, BoxHeight));
+    m_btnGerman->setGeometry(twRect(GermanLeft, h - 900, ColumnWidth, ButtonHeight));
+    m_btnEnglish->setGeometry(twRect(EnglishLeft, h - 900, ColumnWidth, ButtonHeight));
+}
+
+void frmWordFinder::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Only a size that someone else gave the window needs the rule again.
+    const QSize wanted(tw(Width - FrameWidth), tw(m_height - FrameHeight));
+    if (event->size() != wanted)
+        setWindowHeight(event->size().height() * 15 + FrameHeight);
+}
+
+void frmWordFinder::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        centreOnOwner(this, parentWidget());
+    }
+}
