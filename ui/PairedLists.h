@@ -19,12 +19,20 @@ public:
         Editor,  // single selection; press, release and selection change
         Extract, // German list extended selection, English list disabled; current row mirrored
         Finder,  // single selection; press, release and selection change
-        Review,  // single selection; press and release only
+        Review,  // single selection; press, release and keys, not selection changes by commands
     };
 
     PairedLists(QListWidget *german, QListWidget *english, Mode mode, QObject *parent = nullptr);
 
+    // Replaces every row; no row is selected and both lists show the first row on top.
     void setRows(const QStringList &german, const QStringList &english);
+    // Appends rows at the end; the selection stays.
+    void appendRows(const QStringList &german, const QStringList &english);
+    // Row changes of a single pair; none of them selects anything (the caller does).
+    void insertRow(int row, const QString &german, const QString &english);
+    void removeRow(int row);
+    void setRowTexts(int row, const QString &german, const QString &english);
+    int count() const;
 
     // Selects the row in the German list as a command would (-1: none), mirror step included.
     void selectRow(int row);
@@ -43,12 +51,18 @@ protected:
 
 private:
     void mirror(QListWidget *from, QListWidget *to);
+    void selectionChanged(QListWidget *from, QListWidget *to);
     void scrolled(QListWidget *from, QListWidget *to);
+    void alignTopRows();
     QListWidget *partnerOf(const QListWidget *list) const;
+    QListWidget *listOf(const QObject *watched) const;
 
     QListWidget *m_german;
     QListWidget *m_english;
+    const QObject *m_germanViewport;
+    const QObject *m_englishViewport;
     Mode m_mode;
     bool m_busy = false;
+    QListWidget *m_pressed = nullptr; // the list under a mouse button held down
     std::function<void()> m_hook;
 };

@@ -1,0 +1,50 @@
+#include "ui/frmArticle.h"
+
+#include "ui/modFormFunctions.h"
+
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+
+frmArticle::frmArticle(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmArticle"));
+    setWindowTitle(QStringLiteral("Choose Article"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+
+    m_lstArticle = new QListWidget(this);
+    m_lstArticle->setObjectName(QStringLiteral("lstArticle"));
+    m_lstArticle->addItems({QStringLiteral("der"), QStringLiteral("die"), QStringLiteral("das")});
+    m_lstArticle->setCurrentRow(-1);
+    // Exactly the three rows, in whatever font the rows are drawn.
+    const int listHeight = 3 * m_lstArticle->sizeHintForRow(0) + 2 * m_lstArticle->frameWidth();
+    m_lstArticle->setGeometry(tw(120), tw(120), tw(1920), listHeight);
+    m_lstArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_lstArticle, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+
+    m_btnOk = new QPushButton(QStringLiteral("&Ok"), this);
+    m_btnOk->setObjectName(QStringLiteral("btnOk"));
+    m_btnOk->setDefault(true);
+    const int buttonTop = tw(120) + listHeight + tw(150);
+    m_btnOk->setGeometry(tw(592), buttonTop, tw(975), tw(375));
+    setFixedSize(tw(2160), buttonTop + tw(375) + tw(135));
+    connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_lstArticle->setFocus();
+}
+
+void frmArticle::done(int result)
+{
+    const QListWidgetItem *item = m_lstArticle->currentItem();
+    m_article = item && item->isSelected() ? item->text() : QString();
+    QDialog::done(result);
+}
+
+void frmArticle::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+}

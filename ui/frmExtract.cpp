@@ -1,0 +1,102 @@
+#include "ui/frmExtract.h"
+
+#include "core/modFileFunctions.h"
+#include "ui/PairedLists.h"
+#include "ui/frmExtractHelp.h"
+#include "ui/modFormFunctions.h"
+
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+constexpr int ClientWidth = 4230;
+constexpr int ClientHeight = 2985;
+} // namespace
+
+frmExtract::frmExtract(const QStringList &german, const QStringList &english, Prompter &prompter,
+                       QWidget *parent)
+    : QDialog(parent), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmExtract"));
+    setWindowTitle(QStringLiteral("Extract Words to File"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The border may be dragged, but the controls stay where they are; never smaller than
+    // they need.
+    resize(tw(ClientWidth), tw(ClientHeight));
+    setMinimumSize(tw(ClientWidth), tw(ClientHeight));
+
+    m_lstGerman = new QListWidget(this);
+    m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
+    m_lstGerman->setGeometry(twRect(120, 120, 1935, 2205));
+    m_lstEnglish = new QListWidget(this);
+    m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
+    m_lstEnglish->setGeometry(twRect(2160, 120, 1935, 2205));
+    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Extract, this);
+
+    m_btnSaveAs = new QPushButton(QStringLiteral("&Save Selected Words"), this);
+    m_btnSaveAs->setObjectName(QStringLiteral("btnSaveAs"));
+    m_btnSaveAs->setDefault(true);
+    // Wide enough for its text in any font, about the middle of the window where it was put.
+    const int saveWidth = qMax(tw(1815), m_btnSaveAs->sizeHint().width());
+    m_btnSaveAs->setGeometry(tw(1200 + 1815 / 2) - saveWidth / 2, tw(2520), saveWidth, tw(375));
+    connect(m_btnSaveAs, &QPushButton::clicked, this, &frmExtract::saveSelectedWords);
+
+    m_btnHelp = new QPushButton(QStringLiteral("&Help"), this);
+    m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    m_btnHelp->setGeometry(twRect(3480, 2520, 615, 375));
+    connect(m_btnHelp, &QPushButton::clicked, this, &frmExtract::showHelp);
+
+    setTabOrder(m_lstGerman, m_btnSaveAs);
+    setTabOrder(m_btnSaveAs, m_btnHelp);
+
+    fillExtractLists(german, english);
+    m_lstGerman->setFocus();
+}
+
+void frmExtract::fillExtractLists(const QStringList &german, const QStringList &english)
+{
+    m_paired->setRows(german, english);
+}
+
+void frmExtract::saveSelectedWords()
+{
+    const QString path =
+        m_prompter.saveFileName(this, QStringLiteral("Save Selected Words to File"), m_fileName);
+    if (path.isEmpty())
+        return;
+    m_fileName = path;
+
+    WordList rows;
+    for (int row = 0; row < m_lstGerman->count(); ++row) {
+        if (m_lstGerman->item(row)->isSelected())
+            rows.append({m_lstGerman->item(row)->text(), m_lstEnglish->item(row)->text()});
+    }
+    // A file that could not be written is reported and the window stays, selection and all,
+    // so the learner can choose another place.
+    const QString failure = writeWordList(path, rows);
+    if (!failure.isEmpty()) {
+        m_prompter.error(this, failure, QStringLiteral("Cannot save"));
+        return;
+    }
+    m_prompter.information(this, QStringLiteral("Words successfully saved"),
+                           QStringLiteral("Saved"));
+    accept();
+}
+
+void frmExtract::showHelp()
+{
+    frmExtractHelp help(this);
+    help.exec();
+}
+
+void frmExtract::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+    }
+}

@@ -1,0 +1,394 @@
+#include "ui/frmListEditor.h"
+
+#include "core/modGerLanguage.h"
+#include "ui/PairedLists.h"
+#include "ui/frmArticle.h"
+#include "ui/modFormFunctions.h"
+#include "ui/modKeys.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace {
+
+// The window's size is its outer size on the system the lists come from: a sizable border of
+// 4 pixels on each side, a caption of 19 and a menu bar of 19 pixels. The controls are placed
+// from that outer size; here the area below our own menu bar gets what that system's client
+// area would get, and the real frame and menu bar come on top.
+constexpr int FrameWidth = 120;
+constexpr int FrameHeight = 690;
+
+constexpr int ColumnWidth = 1935;
+constexpr int GermanLeft = 240;
+constexpr int EnglishLeft = 2400;
+constexpr int HeadingTop = 90;
+constexpr int HeadingHeight = 255;
+constexpr int ListTop = 360;
+constexpr int BoxHeight = 285;
+constexpr int ButtonWidth = 975;
+constexpr int ButtonHeight = 375;
+
+// An Alt combination types no character of its own; the umlaut keys are the only ones that
+// put a letter into the German box with Alt held.
+bool isAltCharacter(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
+}
+
+} // namespace
+
+// The questions of the Add rules, asked through the window's prompter, and the article dialog.
+class frmListEditor::Prompts : public EditorPrompts
+{
+public:
+    explicit Prompts(frmListEditor &editor) : m_editor(editor) {}
+
+    bool askYesNo(const QString &text, const QString &title) override
+    {
+        // The change question names a row of the list; the learner sees it selected.
+        m_editor.showModelSelection();
+        return m_editor.m_prompter.askYesNo(&m_editor, text, title);
+    }
+
+    QString chooseArticle() override
+    {
+        frmArticle dialog(&m_editor);
+        dialog.exec();
+        m_editor.m_article = dialog.article();
+        return m_editor.m_article;
+    }
+
+    void warn(const QString &text, const QString &title) override
+    {
+        m_editor.m_prompter.warning(&m_editor, text, title);
+    }
+
+private:
+    frmListEditor &m_editor;
+};
+
+frmListEditor::frmListEditor(const QString &mainListFileName, QString &fallbackPath,
+                             Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_prompter(prompter), m_fallbackPath(fallbackPath)
+{
+    setObjectName(QStringLiteral("frmListEditor"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    createMenu();
+    createControls();
+
+    setFixedWidth(tw(Width - FrameWidth));
+    setMinimumHeight(menuHeight() + tw(MinHeight - FrameHeight));
+    setWindowHeight(MinHeight);
+
+    if (!mainListFileName.isEmpty()) {
+        // The caption names the main window's list even when it could not be read: that is
+        // the file the editor hands back.
+        m_fileName = mainListFileName;
+        loadList(mainListFileName, false);
+    }
+    updateCaption();
+    syncState();
+    m_txtGerman->setFocus();
+}
+
+frmListEditor::~frmListEditor() = default;
+
+void frmListEditor::createMenu()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    QMenu *file = m_menuBar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+
+    auto item = [this, file](const char *name, const QString &text, const QKeySequence &key) {
+        auto *action = file->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        // Also on the window itself, so the shortcut works wherever the focus is.
+        addAction(action);
+        return action;
+    };
+    m_mnuNew = item("mnuNew", QStringLiteral("&New List"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_mnuOpen = item("mnuOpen", QStringLiteral("&Open List"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuAdd = item("mnuAdd", QStringLiteral("Add &List to Current"), QKeySequence());
+    file->addSeparator();
+    m_mnuSaveAs = item("mnuSaveAs", QStringLiteral("Save List &As"), QKeySequence());
+    m_mnuSave = item("mnuSave", QStringLiteral("&Save List"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuExtract = item("mnuExtract", QStringLiteral("&Extract Words to File"), QKeySequence());
+    file->addSeparator();
+    m_mnuExit = item("mnuExit", QStringLiteral("E&xit ListEditor"),
+                     QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    m_mnuAdd->setEnabled(false);
+    m_mnuSave->setEnabled(false);
+    m_mnuExtract->setEnabled(false);
+
+    connect(m_mnuNew, &QAction::triggered, this, &frmListEditor::newList);
+    connect(m_mnuOpen, &QAction::triggered, this, &frmListEditor::openList);
+    connect(m_mnuAdd, &QAction::triggered, this, &frmListEditor::addListToCurrent);
+    connect(m_mnuSaveAs, &QAction::triggered, this, &frmListEditor::saveListAs);
+    connect(m_mnuSave, &QAction::triggered, this, &frmListEditor::saveList);
+    connect(m_mnuExtract, &QAction::triggered, this, &frmListEditor::extractWords);
+    connect(m_mnuExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void frmListEditor::createControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+
+    auto label = [this](const char *name, const QString &text, Qt::Alignment align) {
+        auto *l = new QLabel(text, m_client);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(align | Qt::AlignVCenter);
+        return l;
+    };
+    m_lblGerman = label("lblGerman", QStringLiteral("German"), Qt::AlignLeft);
+    m_lblNumWords = label("lblNumWords", QStringLiteral("0 words"), Qt::AlignHCenter);
+    m_lblNumWords->setToolTip(QStringLiteral("Total number of words in loaded list"));
+    m_lblEnglish = label("lblEnglish", QStringLiteral("English"), Qt::AlignRight);
+
+    m_lstGerman = new QListWidget(m_client);
+    m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
+    m_lstEnglish = new QListWidget(m_client);
+    m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
+    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Editor, this);
+    m_paired->setMirrorHook([this] { fillInputBoxes(); });
+
+    m_txtGerman = new QLineEdit(m_client);
+    m_txtGerman->setObjectName(QStringLiteral("txtGerman"));
+    m_txtEnglish = new QLineEdit(m_client);
+    m_txtEnglish->setObjectName(QStringLiteral("txtEnglish"));
+    for (QLineEdit *box : {m_txtGerman, m_txtEnglish}) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            m_btnAdd->setEnabled(updateAddButton(m_txtGerman->text(), m_txtEnglish->text()));
+        });
+    }
+    onKeyDown(m_txtGerman, [this](QKeyEvent *event) { return germanKey(event); });
+    onKeyDown(m_txtEnglish, [this](QKeyEvent *event) { return englishKey(event); });
+
+    m_btnAdd = new QPushButton(QStringLiteral("Add &Words"), m_client);
+    m_btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    m_btnAdd->setToolTip(QStringLiteral("Add words in input boxes to the list"));
+    m_btnAdd->setEnabled(false);
+    connect(m_btnAdd, &QPushButton::clicked, this, &frmListEditor::addWords);
+
+    m_btnRemove = new QPushButton(QStringLiteral("&Remove"), m_client);
+    m_btnRemove->setObjectName(QStringLiteral("btnRemove"));
+    m_btnRemove->setToolTip(QStringLiteral("Remove selected words"));
+    connect(m_btnRemove, &QPushButton::clicked, this, &frmListEditor::removeWords);
+    // Enter belongs to the boxes: neither button is the window's default.
+    for (QPushButton *button : {m_btnAdd, m_btnRemove})
+        button->setAutoDefault(false);
+
+    setTabOrder(m_txtGerman, m_txtEnglish);
+    setTabOrder(m_txtEnglish, m_btnAdd);
+    setTabOrder(m_btnAdd, m_btnRemove);
+    setTabOrder(m_btnRemove, m_lstGerman);
+    setTabOrder(m_lstGerman, m_lstEnglish);
+}
+
+int frmListEditor::menuHeight() const
+{
+    return m_menuBar->sizeHint().height();
+}
+
+void frmListEditor::setWindowHeight(int twips)
+{
+    m_height = qMax(twips, MinHeight);
+    resize(tw(Width - FrameWidth), menuHeight() + tw(m_height - FrameHeight));
+    layOutControls();
+}
+
+void frmListEditor::layOutControls()
+{
+    const int menu = menuHeight();
+    m_menuBar->setGeometry(0, 0, width(), menu);
+    m_client->setGeometry(0, menu, width(), height() - menu);
+
+    const int h = windowHeight();
+    m_lblGerman->setGeometry(twRect(GermanLeft, HeadingTop, 1095, HeadingHeight));
+    m_lblNumWords->setGeometry(twRect(1335, HeadingTop, 1905, HeadingHeight));
+    m_lblEnglish->setGeometry(twRect(3240, HeadingTop, 1095, HeadingHeight));
+    m_lstGerman->setGeometry(twRect(GermanLeft, ListTop, ColumnWidth, h - 2160));
+    m_lstEnglish->setGeometry(twRect(EnglishLeft, ListTop, ColumnWidth, h - 2160));
+    m_txtGerman->setGeometry(twRect(GermanLeft, h - 1665, ColumnWidth, BoxHeight));
+    m_txtEnglish->setGeometry(twRect(EnglishLeft, h - 1665, ColumnWidth, BoxHeight));
+    m_btnAdd->setGeometry(twRect(1800, h - 1160, ButtonWidth, ButtonHeight));
+    m_btnRemove->setGeometry(twRect(3360, h - 1160, ButtonWidth, ButtonHeight));
+}
+
+void frmListEditor::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // A height that someone else gave the window (the learner dragging its border) becomes
+    // the window's height; the width is fixed and the least height is the minimum, so the
+    // window system keeps to both.
+    const int pixels = event->size().height();
+    if (pixels <= minimumHeight())
+        m_height = MinHeight;
+    else if (pixels != menuHeight() + tw(m_height - FrameHeight))
+        m_height = qMax((pixels - menuHeight()) * 15 + FrameHeight, MinHeight);
+    layOutControls();
+}
+
+void frmListEditor::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Neither minimised nor maximised: only the height of the window can change.
+    if (event->type() == QEvent::WindowStateChange
+        && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QTimer::singleShot(0, this, [this] { setWindowState(Qt::WindowNoState); });
+    }
+}
+
+void frmListEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        // The menu bar knows its true height once the window's style and font are applied.
+        setMinimumHeight(menuHeight() + tw(MinHeight - FrameHeight));
+        setWindowHeight(m_height);
+        centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+    }
+}
+
+void frmListEditor::keyPressEvent(QKeyEvent *event)
+{
+    // The editor has no Cancel button: Escape does not close it past the question to save.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmListEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtGerman || watched == m_txtEnglish) {
+        auto *box = static_cast<QLineEdit *>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            // After the click that gave the focus has placed the caret.
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // Ctrl+X is "E&xit ListEditor" here, also in the boxes that would cut with it.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmListEditor::germanKey(QKeyEvent *event)
+{
+    const int code = keyCodeOf(event);
+    if (code == KeyCode::Enter) {
+        m_txtEnglish->setFocus();
+        return true;
+    }
+    if (code == KeyCode::Comma) {
+        commaKey(m_txtGerman);
+        return true;
+    }
+    return applyUmlautKey(m_txtGerman, event) || isAltCharacter(event);
+}
+
+bool frmListEditor::englishKey(QKeyEvent *event)
+{
+    const int code = keyCodeOf(event);
+    if (code == KeyCode::Enter) {
+        // Also when "Add &Words" is disabled.
+        addWords();
+        return true;
+    }
+    if (code == KeyCode::Comma) {
+        commaKey(m_txtEnglish);
+        return true;
+    }
+    return isAltCharacter(event);
+}
+
+void frmListEditor::commaKey(QLineEdit *box)
+{
+    m_prompter.warning(this, QString::fromLatin1(NotValidCharacterText),
+                       QString::fromLatin1(NotValidCharacterTitle));
+    // Commas that came in by pasting go too; the caret keeps its place among the rest.
+    const QString text = box->text();
+    const int caret = box->cursorPosition();
+    const int commasBefore = int(text.left(caret).count(u','));
+    box->setText(afterCommaKey(text));
+    box->setCursorPosition(caret - commasBefore);
+}
+
+void frmListEditor::fillInputBoxes()
+{
+    const int row = m_paired->selectedRow();
+    m_model.setSelectedRow(row);
+    const QListWidgetItem *german = row >= 0 ? m_lstGerman->item(row) : nullptr;
+    const QListWidgetItem *english = row >= 0 ? m_lstEnglish->item(row) : nullptr;
+    m_txtGerman->setText(german ? german->text() : QString());
+    m_txtEnglish->setText(english ? english->text() : QString());
+}
+
+void frmListEditor::showModelSelection()
+{
+    if (m_paired->selectedRow() != m_model.selectedRow())
+        m_paired->selectRow(m_model.selectedRow());
+}
+
+void frmListEditor::syncState()
+{
+    m_lblNumWords->setText(m_model.countLabel());
+    m_mnuSave->setEnabled(m_model.listChanged());
+}
+
+void frmListEditor::addWords()
+{
+    Prompts prompts(*this);
+    const bool inserted = m_model.add(m_txtGerman->text(), m_txtEnglish->text(), prompts);
+    const int row = m_model.selectedRow();
+    if (row >= 0) {
+        const QString &german = m_model.german().at(row);
+        const QString &english = m_model.english().at(row);
+        // A new row, or a pair whose partner the learner has just changed.
+        if (inserted)
+            m_paired->insertRow(row, german, english);
+        else
+            m_paired->setRowTexts(row, german, english);
+    }
+    m_paired->selectRow(row);
+    m_txtGerman->clear();
+    m_txtEnglish->clear();
+    m_txtGerman->setFocus();
+    syncState();
+}
+
+void frmListEditor::removeWords()
+{
+    const int row = m_model.selectedRow();
+    if (!m_model.removeSelected())
+        return;
+    m_paired->removeRow(row);
+    m_paired->selectRow(m_model.selectedRow());
+    m_txtGerman->setFocus();
+    syncState();
+}

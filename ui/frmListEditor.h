@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/ListEditorModel.h"
+#include "ui/Prompter.h"
+
+#include <QDialog>
+
+class PairedLists;
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+
+// The list editor: builds and edits a word list, reads and writes list files, and hands the
+// name of its list back to the main window when it closes. The rules of Add and Remove live in
+// ListEditorModel; this window shows its state and passes the learner's actions on.
+class frmListEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    // mainListFileName: the main window's open list ("" when none). fallbackPath belongs to the
+    // main window, which keeps it between openings of the editor.
+    frmListEditor(const QString &mainListFileName, QString &fallbackPath,
+                  Prompter &prompter = defaultPrompter(), QWidget *parent = nullptr);
+    ~frmListEditor() override;
+
+    // The list file name the main window takes when the editor has closed: the editor's file,
+    // or the fallback path when the list has none.
+    QString handBackFileName() const;
+
+    const ListEditorModel &model() const { return m_model; }
+    QString currentFileName() const { return m_fileName; }
+    // The article chosen the last time "Choose Article" was shown.
+    QString article() const { return m_article; }
+
+    // Outer window size in twips, as on the system the lists come from: border, caption and
+    // menu bar included. The width is always Width; the height never goes below MinHeight.
+    static constexpr int Width = 4695;
+    static constexpr int MinHeight = 4000;
+    void setWindowHeight(int twips);
+    int windowHeight() const { return m_height; }
+
+    // Reads the file into the list (append: after the rows already there). False, with the
+    // reason shown, when the file is missing, unreadable or would make the list too long; the
+    // list then stays as it was.
+    bool loadList(const QString &path, bool append);
+
+    // The commands of the window, as its menu and buttons run them.
+    void newList();
+    void openList();
+    void addListToCurrent();
+    void saveList();
+    void saveListAs();
+    void addWords();
+    void removeWords();
+    void extractWords();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    class Prompts;
+    enum class SaveOutcome { Written, NotWritten, Failed };
+
+    void createControls();
+    void createMenu();
+    void layOutControls();
+    int menuHeight() const;
+
+    SaveOutcome runSaveList();
+    SaveOutcome runSaveListAs();
+    bool writeListTo(const QString &path);
+    bool warnIfEmpty();
+    bool maySaveBeforeClosing();
+    void updateCaption();
+    void syncState();
+    void fillInputBoxes();
+    void showModelSelection();
+
+    bool germanKey(QKeyEvent *event);
+    bool englishKey(QKeyEvent *event);
+    void commaKey(QLineEdit *box);
+
+    ListEditorModel m_model;
+    Prompter &m_prompter;
+    QString &m_fallbackPath;
+    QString m_fileName;
+    QString m_article;
+    int m_height = MinHeight;
+    bool m_centred = false;
+
+    QMenuBar *m_menuBar;
+    QWidget *m_client;
+    QLabel *m_lblGerman;
+    QLabel *m_lblNumWords;
+    QLabel *m_lblEnglish;
+    QListWidget *m_lstGerman;
+    QListWidget *m_lstEnglish;
+    PairedLists *m_paired;
+    QLineEdit *m_txtGerman;
+    QLineEdit *m_txtEnglish;
+    QPushButton *m_btnAdd;
+    QPushButton *m_btnRemove;
+
+    QAction *m_mnuNew;
+    QAction *m_mnuOpen;
+    QAction *m_mnuAdd;
+    QAction *m_mnuSaveAs;
+    QAction *m_mnuSave;
+    QAction *m_mnuExtract;
+    QAction *m_mnuExit;
+};

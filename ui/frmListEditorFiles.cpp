@@ -1,0 +1,192 @@
+// The list editor's file commands, its caption and its closing.
+#include "ui/frmListEditor.h"
+
+#include "core/modFileFunctions.h"
+#include "ui/PairedLists.h"
+#include "ui/frmExtract.h"
+#include "ui/modFormFunctions.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+
+namespace {
+const QString Caption = QStringLiteral("ListEditor");
+const QString CaptionPrefix = QStringLiteral("ListEditor - ");
+const QString CannotSaveTitle = QStringLiteral("Cannot save");
+} // namespace
+
+QString frmListEditor::handBackFileName() const
+{
+    return m_fileName.isEmpty() ? m_fallbackPath : m_fileName;
+}
+
+void frmListEditor::updateCaption()
+{
+    if (m_fileName.isEmpty())
+        setWindowTitle(Caption);
+    else
+        setCaptionFromFile(this, CaptionPrefix, m_fileName);
+}
+
+bool frmListEditor::loadList(const QString &path, bool append)
+{
+    if (path.isEmpty())
+        return false;
+    if (!fileExists(path)) {
+        m_prompter.reportMissingFile(this, path);
+        return false;
+    }
+    // A file that is not read whole, or that would take the list past its greatest length,
+    // is refused whole: half a list saved back over its file would lose the rest.
+    const WordListRead read = readWordList(path);
+    QString failure = read.error;
+    const int before = append ? m_model.count() : 0;
+    if (!failure.isEmpty() || !m_model.load(read.pairs, append, &failure)) {
+        m_prompter.error(this, failure, QString::fromLatin1(MissingFileTitle));
+        return false;
+    }
+    if (append)
+        m_paired->appendRows(m_model.german().mid(before), m_model.english().mid(before));
+    else
+        m_paired->setRows(m_model.german(), m_model.english());
+    m_txtGerman->clear();
+    m_txtEnglish->clear();
+    m_mnuAdd->setEnabled(true);
+    m_mnuExtract->setEnabled(true);
+    m_fallbackPath = path;
+    syncState();
+    return true;
+}
+
+void frmListEditor::newList()
+{
+    // Twice in a row the list has no name to keep; the one kept before stays.
+    if (!m_fileName.isEmpty())
+        m_fallbackPath = m_fileName;
+    m_fileName.clear();
+    updateCaption();
+    m_model.clear();
+    m_paired->setRows({}, {});
+    m_txtGerman->clear();
+    m_txtEnglish->clear();
+    syncState();
+}
+
+void frmListEditor::openList()
+{
+    const QString path = m_prompter.openFileName(this, QString(), QString());
+    if (path.isEmpty() || !loadList(path, false))
+        return;
+    m_fileName = path;
+    updateCaption();
+}
+
+void frmListEditor::addListToCurrent()
+{
+    const QString path = m_prompter.openFileName(this, QString(), QString());
+    if (path.isEmpty() || !loadList(path, true))
+        return;
+    // The merged file never becomes the list's file: the list keeps its own name, or none.
+    m_model.setListChanged(true);
+    updateCaption();
+    syncState();
+}
+
+bool frmListEditor::warnIfEmpty()
+{
+    if (m_model.count() > 0)
+        return false;
+    m_prompter.warning(this, QStringLiteral("Cannot save empty list"), CannotSaveTitle);
+    return true;
+}
+
+bool frmListEditor::writeListTo(const QString &path)
+{
+    const QString failure = writeWordList(path, m_model.pairs());
+    if (failure.isEmpty())
+        return true;
+    // The old file is left whole by the writer and the list stays in memory, unsaved.
+    m_prompter.error(this, failure, CannotSaveTitle);
+    return false;
+}
+
+void frmListEditor::saveList()
+{
+    runSaveList();
+}
+
+void frmListEditor::saveListAs()
+{
+    runSaveListAs();
+}
+
+frmListEditor::SaveOutcome frmListEditor::runSaveList()
+{
+    if (warnIfEmpty())
+        return SaveOutcome::NotWritten;
+    if (m_fileName.isEmpty())
+        return runSaveListAs();
+    if (!writeListTo(m_fileName))
+        return SaveOutcome::Failed;
+    m_model.setListChanged(false);
+    syncState();
+    return SaveOutcome::Written;
+}
+
+frmListEditor::SaveOutcome frmListEditor::runSaveListAs()
+{
+    if (warnIfEmpty())
+        return SaveOutcome::NotWritten;
+    const QString path = m_prompter.saveFileName(this, QString(), m_fileName);
+    if (path.isEmpty())
+        return SaveOutcome::NotWritten;
+    // The list takes the new name only once it is written there.
+    if (!writeListTo(path))
+        return SaveOutcome::Failed;
+    m_fileName = path;
+    updateCaption();
+    // Still marked as changed, so "&Save List" stays at hand and closing asks again.
+    m_model.setListChanged(true);
+    syncState();
+    return SaveOutcome::Written;
+}
+
+bool frmListEditor::maySaveBeforeClosing()
+{
+    if (m_model.count() == 0 || !m_model.listChanged())
+        return true;
+    switch (m_prompter.message(this, QStringLiteral("Save list before exit?"),
+                               QStringLiteral("Save?"), Prompter::Icon::Warning,
+                               Prompter::Buttons::YesNoCancel)) {
+    case Prompter::Answer::Cancel:
+        return false;
+    case Prompter::Answer::Yes:
+        // A cancelled save dialog closes all the same; a list that could not be written keeps
+        // the editor open, so it is not lost.
+        return runSaveList() != SaveOutcome::Failed;
+    default:
+        return true;
+    }
+}
+
+void frmListEditor::closeEvent(QCloseEvent *event)
+{
+    if (!maySaveBeforeClosing()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmListEditor::extractWords()
+{
+    frmExtract extract(m_model.german(), m_model.english(), m_prompter, this);
+    // QWidget's own setVisible: hiding through QDialog would end the editor's exec().
+    const bool shown = isVisible();
+    if (shown)
+        QWidget::setVisible(false);
+    extract.exec();
+    if (shown)
+        QWidget::setVisible(true);
+}
