@@ -391,7 +391,9 @@ QString writeWordList(const QString &path, const WordList &rows)
     };
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // A small list sits in the write buffer until the flush, whose failure (a full disk)
+    // commit() would not report: the empty file would replace the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failure(reason);

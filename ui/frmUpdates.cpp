@@ -1,0 +1,41 @@
+#include "ui/frmUpdates.h"
+
+#include "ui/DialogFrame.h"
+#include "ui/frmAbout.h"
+#include "ui/modFormFunctions.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+frmUpdates::frmUpdates(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmUpdates"));
+    setWindowTitle(QStringLiteral("Program Updates"));
+    setFixedDialogFrame(this, 3330, 1905);
+    takeOwnerIcon(this);
+
+    auto *lblInfo = new QLabel(QStringLiteral("If you would like to receive updated versions of "
+                                              "this program free of charge, send and email to:"),
+                               this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setWordWrap(true);
+    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblInfo->setGeometry(twRect(120, 90, 3090, 915));
+
+    auto *lblEmail = new QLabel(QString::fromLatin1(UpdatesAddress), this);
+    lblEmail->setObjectName(QStringLiteral("lblEmail"));
+    lblEmail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblEmail->setGeometry(twRect(120, 975, 3090, 255));
+
+    auto *btnOK = new QPushButton(QStringLiteral("&Ok"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(twRect(1118, 1410, 1095, 375));
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &frmUpdates::accept);
+}
+
+void frmUpdates::showEvent(QShowEvent *event)
+{
+    centreOnOwnerWindow(this);
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,121 @@
+#include "ui/frmWrongWords.h"
+
+#include "core/modFileFunctions.h"
+#include "ui/DialogFrame.h"
+#include "ui/PairedLists.h"
+#include "ui/modFormFunctions.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+// Client area of the window; the layout rule works from its height.
+constexpr int ClientWidth = 4680;
+constexpr int ClientHeight = 3480;
+constexpr int MinClientHeight = 2145;
+// Below the lists: the gap, the buttons and the margin under them.
+constexpr int ListHeightAllowance = 885;
+constexpr int ButtonTopAllowance = 435;
+constexpr int ListTop = 360;
+} // namespace
+
+frmWrongWords::frmWrongWords(const TestState &state, Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmWrongWords"));
+    setWindowTitle(QStringLiteral("Wrong Words"));
+    setFixedDialogFrame(this, ClientWidth, ClientHeight);
+    takeOwnerIcon(this);
+
+    m_lblEnglish = new QLabel(QStringLiteral("English"), this);
+    m_lblEnglish->setObjectName(QStringLiteral("lblEnglish"));
+    m_lblEnglish->setAlignment(Qt::AlignCenter);
+    m_lblEnglish->setGeometry(twRect(120, 90, 2160, 255));
+
+    m_lblGerman = new QLabel(QStringLiteral("German"), this);
+    m_lblGerman->setObjectName(QStringLiteral("lblGerman"));
+    m_lblGerman->setAlignment(Qt::AlignCenter);
+    m_lblGerman->setGeometry(twRect(2400, 90, 2160, 255));
+
+    m_lstEnglish = new QListWidget(this);
+    m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
+    m_lstGerman = new QListWidget(this);
+    m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
+
+    m_btnSave = new QPushButton(QStringLiteral("&Save to File"), this);
+    m_btnSave->setObjectName(QStringLiteral("btnSave"));
+    connect(m_btnSave, &QPushButton::clicked, this, &frmWrongWords::saveToFile);
+
+    m_btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    m_btnClose->setObjectName(QStringLiteral("btnClose"));
+    m_btnClose->setDefault(true);
+    connect(m_btnClose, &QPushButton::clicked, this, &frmWrongWords::accept);
+
+    setTabOrder(m_lstEnglish, m_lstGerman);
+    setTabOrder(m_lstGerman, m_btnSave);
+    setTabOrder(m_btnSave, m_btnClose);
+
+    m_pairs = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Review, this);
+    // wrongGer holds what was typed: the German entries only when English was asked.
+    const QStringList &german = state.askEnglish ? state.wrongGer : state.wrongEng;
+    const QStringList &english = state.askEnglish ? state.wrongEng : state.wrongGer;
+    m_pairs->setRows(german, english);
+
+    layoutForHeight();
+}
+
+void frmWrongWords::layoutForHeight()
+{
+    if (height() < tw(MinClientHeight)) {
+        // Growing to the least height lays the window out again.
+        setFixedHeight(tw(MinClientHeight));
+        return;
+    }
+    if (width() != tw(ClientWidth))
+        setFixedWidth(tw(ClientWidth));
+    const int listHeight = height() - tw(ListHeightAllowance);
+    const int buttonTop = height() - tw(ButtonTopAllowance);
+    m_lstEnglish->setGeometry(tw(120), tw(ListTop), tw(2160), listHeight);
+    m_lstGerman->setGeometry(tw(2400), tw(ListTop), tw(2160), listHeight);
+    m_btnSave->setGeometry(tw(1665), buttonTop, tw(1350), tw(375));
+    m_btnClose->setGeometry(tw(3345), buttonTop, tw(1215), tw(375));
+}
+
+void frmWrongWords::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    layoutForHeight();
+}
+
+void frmWrongWords::showEvent(QShowEvent *event)
+{
+    centreOnOwnerWindow(this);
+    QDialog::showEvent(event);
+}
+
+void frmWrongWords::saveToFile()
+{
+    const QString path = m_prompter.saveFileName(this, QStringLiteral("Save As"), QString());
+    if (path.isEmpty())
+        return;
+
+    WordList rows;
+    rows.reserve(m_lstGerman->count());
+    for (int row = 0; row < m_lstGerman->count(); ++row)
+        rows.append({m_lstGerman->item(row)->text(), m_lstEnglish->item(row)->text()});
+
+    const QString failure = writeWordList(path, rows);
+    if (!failure.isEmpty()) {
+        // Some reasons already name the file; the others get its name in front.
+        const QString quoted = u'\'' + fileNameOf(path) + u'\'';
+        const QString text = failure.contains(quoted)
+                                 ? failure
+                                 : QStringLiteral("The word list %1 could not be saved: %2")
+                                       .arg(quoted, failure);
+        m_prompter.error(this, text, QStringLiteral("Error"));
+        return;
+    }
+    m_prompter.information(this, QStringLiteral("List saved successfully"),
+                           QStringLiteral("Success"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/TestState.h"
+#include "ui/Prompter.h"
+
+#include <QDialog>
+
+class PairedLists;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// "Wrong Words": the pairs answered wrongly in the test just ended, German under "German"
+// whichever side was asked, with a command to save them as a word list of their own.
+class frmWrongWords : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmWrongWords(const TestState &state, Prompter &prompter = defaultPrompter(),
+                           QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void saveToFile();
+    void layoutForHeight();
+
+    Prompter &m_prompter;
+    QLabel *m_lblEnglish;
+    QLabel *m_lblGerman;
+    QListWidget *m_lstEnglish;
+    QListWidget *m_lstGerman;
+    QPushButton *m_btnSave;
+    QPushButton *m_btnClose;
+    PairedLists *m_pairs;
+};
