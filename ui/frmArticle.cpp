@@ -1,5 +1,7 @@
 #include "ui/frmArticle.h"
 
+#include "ui/AppResources.h"
+
 #include "ui/modFormFunctions.h"
 
 #include <QIcon>
@@ -10,7 +12,7 @@ frmArticle::frmArticle(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmArticle"));
     setWindowTitle(QStringLiteral("Choose Article"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowIcon(listEditorIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,5 +1,7 @@
 #include "ui/frmExtract.h"
 
+#include "ui/AppResources.h"
+
 #include "core/modFileFunctions.h"
 #include "ui/PairedLists.h"
 #include "ui/frmExtractHelp.h"
@@ -20,7 +22,7 @@ frmExtract::frmExtract(const QStringList &german, const QStringList &english, Pr
 {
     setObjectName(QStringLiteral("frmExtract"));
     setWindowTitle(QStringLiteral("Extract Words to File"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowIcon(listEditorIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The border may be dragged, but the controls stay where they are; never smaller than

@@ -1,5 +1,7 @@
 #include "ui/frmExtractHelp.h"
 
+#include "ui/AppResources.h"
+
 #include "ui/modFormFunctions.h"
 
 #include <QIcon>
@@ -10,7 +12,7 @@ frmExtractHelp::frmExtractHelp(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmExtractHelp"));
     setWindowTitle(QStringLiteral("Help on Extracting Words"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowIcon(listEditorIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,5 +1,7 @@
 #include "ui/frmFindArticle.h"
 
+#include "ui/AppResources.h"
+
 #include "core/Finders.h"
 #include "core/modFileFunctions.h"
 #include "core/modGerLanguage.h"
@@ -33,7 +35,7 @@ frmFindArticle::frmFindArticle(const QString &listFileName, Prompter &prompter, 
 {
     setObjectName(QStringLiteral("frmFindArticle"));
     setWindowTitle(QStringLiteral("Find Article"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowIcon(listEditorIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(tw(2715), tw(1665));

@@ -1,5 +1,7 @@
 #include "ui/frmListEditor.h"
 
+#include "ui/AppResources.h"
+
 #include "core/modGerLanguage.h"
 #include "ui/PairedLists.h"
 #include "ui/frmArticle.h"
@@ -83,7 +85,7 @@ frmListEditor::frmListEditor(const QString &mainListFileName, QString &fallbackP
     : QDialog(parent), m_prompter(prompter), m_fallbackPath(fallbackPath)
 {
     setObjectName(QStringLiteral("frmListEditor"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowIcon(listEditorIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 

@@ -1,5 +1,7 @@
 #include "ui/frmWordFinder.h"
 
+#include "ui/AppResources.h"
+
 #include "core/modFileFunctions.h"
 #include "core/modGerLanguage.h"
 #include "ui/PairedLists.h"
@@ -51,7 +53,7 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
 {
     setObjectName(QStringLiteral("frmWordFinder"));
     setWindowTitle(QStringLiteral("Word Finder"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/listeditor.svg")));
+    setWindowIcon(listEditorIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
 

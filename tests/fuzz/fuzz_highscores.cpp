@@ -79,7 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // Through the real store: saved entries load back exactly, apart from a zero character,
-    // which ends a stored text.
+    // which ends a stored text. Every write reaches the disk, so only one input in eight takes
+    // this road; the table logic above runs on every input.
+    if (size % 8 != 0)
+        return 0;
     SettingsScoreStore store;
     table.saveScores(store);
     for (int k = 1; k <= table.entryCount(); ++k) {

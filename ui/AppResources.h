@@ -1,0 +1,13 @@
+#pragma once
+
+class QIcon;
+
+// The pictures of the program are compiled into the ui library; a static library's resources
+// have to be registered before first use.
+void initAppResources();
+
+// The program's icon in every size it is drawn at.
+QIcon wortelloIcon();
+
+// The list editor's icon, which its dialogs and the finder windows take over.
+QIcon listEditorIcon();

@@ -1,0 +1,60 @@
+#include "ui/frmBigWord.h"
+
+#include "ui/modFormFunctions.h"
+#include "ui/modObject.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int LabelLeft = 135;
+constexpr int LabelTop = 180;
+constexpr int ButtonWidth = 1095;
+constexpr int ButtonHeight = 375;
+constexpr int ButtonTop = 780;
+}
+
+frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBigWord"));
+    setWindowTitle(QStringLiteral("Wortello"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
+
+    lblBigWord = new QLabel(prompt, this);
+    lblBigWord->setObjectName(QStringLiteral("lblBigWord"));
+    lblBigWord->setTextFormat(Qt::PlainText);
+    lblBigWord->setFont(formFont(18));
+    lblBigWord->adjustSize();
+
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setFont(formFont());
+    btnClose->setDefault(true);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The rule works on outer widths, of which the frame takes FrameWidth.
+    const double labelWidth = lblBigWord->width() * 15.0;
+    const double labelHeight = lblBigWord->height() * 15.0;
+    double outerWidth = NormalWidth;
+    double labelLeft = LabelLeft;
+    double buttonLeft = (NormalWidth - FrameWidth - ButtonWidth) / 2.0;
+    if (labelWidth + 360 > 1560) {
+        outerWidth = labelWidth + 360;
+        buttonLeft = outerWidth / 2 - ButtonWidth / 2.0 - FrameWidth / 2.0;
+    } else {
+        labelLeft = outerWidth / 2 - labelWidth / 2 - FrameWidth / 2.0;
+    }
+    placeTwips(lblBigWord, labelLeft, LabelTop, labelWidth, labelHeight);
+    placeTwips(btnClose, buttonLeft, ButtonTop, ButtonWidth, ButtonHeight);
+    setFixedSize(twipsToPixels(outerWidth - FrameWidth), tw(ClientHeight));
+    btnClose->setFocus();
+}
+
+void frmBigWord::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+}

@@ -1,0 +1,44 @@
+#include "ui/frmCorrect.h"
+
+#include "ui/modFormFunctions.h"
+#include "ui/modObject.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int ClientWidth = 2535;
+constexpr int ClientHeight = 1170;
+}
+
+frmCorrect::frmCorrect(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCorrect"));
+    setWindowTitle(QStringLiteral("Correct!"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
+    setFixedSize(tw(ClientWidth), tw(ClientHeight));
+
+    m_label = new QLabel(QStringLiteral("That's correct!"), this);
+    m_label->setObjectName(QStringLiteral("lblCorrect"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setFont(formFont());
+    placeTwips(m_label, 120, 240, 2295, 255);
+
+    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    m_ok->setObjectName(QStringLiteral("btnOk"));
+    m_ok->setFont(formFont());
+    m_ok->setDefault(true);
+    placeTwips(m_ok, 720, 645, 1095, 375);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_ok->setFocus();
+}
+
+void frmCorrect::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+    m_ok->setFocus();
+}

@@ -1,0 +1,481 @@
+#include "ui/frmWortello.h"
+
+#include "core/modFileFunctions.h"
+#include "settings/modFileAssociations.h"
+#include "settings/modLargeSizeReg.h"
+#include "settings/modLoadTestModes.h"
+#include "ui/AppResources.h"
+#include "ui/frmWortelloControls.h"
+#include "ui/modFormFunctions.h"
+#include "ui/modKeys.h"
+#include "ui/modObject.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString Caption = QStringLiteral("Wortello");
+const QString CaptionPrefix = QStringLiteral("Wortello - ");
+const QString StartCaption = QStringLiteral("Start Test");
+const QString EndCaption = QStringLiteral("End Test");
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align,
+                  int left, int top, int width, int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(formFont());
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+// A count on a coloured ground; the text stays dark on any desktop theme.
+QLabel *makeCount(QWidget *parent, const char *name, const QColor &background,
+                  const QString &toolTip, int left, int top)
+{
+    QLabel *label = makeLabel(parent, name, QStringLiteral("0"), Qt::AlignHCenter, left, top, 495,
+                              255);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setToolTip(toolTip);
+    return label;
+}
+
+QAction *makeAction(QMenu *menu, const char *name, const QString &text,
+                    const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+void addSeparator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+} // namespace
+
+frmWortello::frmWortello(Prompter &prompter, UniformSource random, QWidget *parent,
+                         frmWortelloOptions options)
+    : QMainWindow(parent),
+      m_prompter(prompter),
+      m_options(options),
+      m_engine(m_state, std::move(random))
+{
+    initAppResources();
+    setObjectName(QStringLiteral("frmWortello"));
+    setWindowTitle(Caption);
+    setWindowIcon(wortelloIcon());
+    // A fixed single border with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setAcceptDrops(true);
+
+    createControls();
+    createMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setClientTwips(ClientWidth, ClientHeight);
+    loadWindow();
+}
+
+frmWortello::~frmWortello() = default;
+
+void frmWortello::createControls()
+{
+    m_panel = new PhotoPanel(this);
+    m_panel->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(m_panel);
+    QWidget *p = m_panel;
+
+    lineStreak = new LineControl(p);
+    lineStreak->setObjectName(QStringLiteral("lineStreak"));
+    lineStreak->setEnds(QLineF(2640, 1500, 4200, 1500));
+    lineStreak->setBorderWidth(1);
+    lineStreak->setColour(QColor(0xC0, 0xFF, 0xFF));
+    lineStreak->lower();
+
+    lblCorrect = makeLabel(p, "lblCorrect", QStringLiteral("Correct"), Qt::AlignHCenter, 600, 240,
+                           735, 255);
+    txtCorrect = makeCount(p, "txtCorrect", QColor(0xC0, 0xFF, 0xC0),
+                           QStringLiteral("The number of words guessed correctly"), 720, 480);
+    lblWrong = makeLabel(p, "lblWrong", QStringLiteral("Wrong"), Qt::AlignHCenter, 1440, 240, 495,
+                         255);
+    txtWrong = makeCount(p, "txtWrong", QColor(0xFF, 0xC0, 0xC0),
+                         QStringLiteral("The number of words guessed incorrectly"), 1440, 480);
+    lblPercent = makeLabel(p, "lblPercent", QStringLiteral("Percent"), Qt::AlignHCenter, 960, 840,
+                           735, 255);
+    txtPercent = makeCount(p, "txtPercent", QColor(0xFF, 0xFF, 0xC0),
+                           QStringLiteral("The percentage of words asked that were guessed correctly"),
+                           1080, 1080);
+
+    btnStartEnd = new QPushButton(QStringLiteral("&Start Test"), p);
+    btnStartEnd->setObjectName(QStringLiteral("btnStartEnd"));
+    btnStartEnd->setFont(formFont());
+    btnStartEnd->setToolTip(QStringLiteral("Click to start the test after a list has been loaded"));
+    placeTwips(btnStartEnd, 2880, 360, 1095, 735);
+    connect(btnStartEnd, &QPushButton::clicked, this, &frmWortello::btnStartEnd_Click);
+
+    lblStreak = makeLabel(p, "lblStreak", QStringLiteral("Streak"), Qt::AlignHCenter, 2760, 1560,
+                          1335, 255);
+    lblCurrent = makeLabel(p, "lblCurrent", QStringLiteral("Current"), Qt::AlignHCenter, 2640, 1800,
+                           735, 255);
+    lblLongest = makeLabel(p, "lblLongest", QStringLiteral("Longest"), Qt::AlignHCenter, 3480, 1800,
+                           735, 255);
+    streakDisp = makeCount(p, "streakDisp", QColor(0xC0, 0xFF, 0xFF),
+                           QStringLiteral("The current number of words gotten right in a row"), 2760,
+                           2040);
+    longestStreakDisp = makeCount(p, "longestStreakDisp", QColor(0xC0, 0xFF, 0xFF),
+                                  QStringLiteral("The most number of words gotten right in a row"),
+                                  3600, 2040);
+
+    engDisplay = makeLabel(p, "engDisplay", QString(), Qt::AlignLeft, 360, 2280, 2055, 255);
+
+    imgShowBigWord = new ImageControl(p);
+    imgShowBigWord->setObjectName(QStringLiteral("imgShowBigWord"));
+    placeTwips(imgShowBigWord, 2370, 2220, 285, 285);
+    imgShowBigWord->setEnabled(false);
+    connect(imgShowBigWord, &ImageControl::clicked, this, &frmWortello::imgShowBigWord_Click);
+
+    imgHiddenBigWord = new ImageControl(p);
+    imgHiddenBigWord->setObjectName(QStringLiteral("imgHiddenBigWord"));
+    placeTwips(imgHiddenBigWord, 0, 1920, 285, 285);
+    imgHiddenBigWord->setPixmap(QPixmap(QStringLiteral(":/images/bigword.png")));
+    imgHiddenBigWord->hide();
+
+    guess = new QLineEdit(p);
+    guess->setObjectName(QStringLiteral("guess"));
+    guess->setFont(formFont());
+    {
+        QPalette palette = guess->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        guess->setPalette(palette);
+    }
+    placeTwips(guess, 360, 2520, 2295, 285);
+    guess->setEnabled(false);
+    onKeyDown(guess, [this](QKeyEvent *event) { return guessKeyDown(event); });
+
+    btnGuess = new PictureButton(QStringLiteral("Guess"), QPixmap(QStringLiteral(":/images/guess.png")),
+                                 p);
+    btnGuess->setObjectName(QStringLiteral("btnGuess"));
+    btnGuess->setFont(formFont());
+    btnGuess->setToolTip(QStringLiteral("Click to submit your guess (you can also press enter)"));
+    placeTwips(btnGuess, 2880, 2475, 1095, 360);
+    btnGuess->setEnabled(false);
+    connect(btnGuess, &QPushButton::clicked, this, &frmWortello::btnGuess_Click);
+    onKeyDown(btnGuess, [this](QKeyEvent *event) { return btnGuessKeyDown(event); });
+
+    lblTimer = makeLabel(p, "lblTimer", QString(), Qt::AlignLeft, 360, 2880, 615, 255);
+    lblRemaining = makeLabel(p, "lblRemaining", QString(), Qt::AlignRight, 1320, 2880, 1335, 255);
+    numWordsd = makeLabel(p, "numWordsd", QString(), Qt::AlignRight, 2880, 2880, 1215, 255);
+
+    img256 = new ImageControl(p);
+    img256->setObjectName(QStringLiteral("img256"));
+    img256->setPixmap(QPixmap(QStringLiteral(":/photo/photo256.png")));
+    placeTwips(img256, 0, 0, 4560, 3825);
+    img256->hide();
+    img24 = new ImageControl(p);
+    img24->setObjectName(QStringLiteral("img24"));
+    img24->setPixmap(QPixmap(QStringLiteral(":/photo/photo24.png")));
+    placeTwips(img24, 0, 0, 4560, 3825);
+    img24->hide();
+
+    tmrTimer = new QTimer(this);
+    tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
+    tmrTimer->setInterval(1000);
+    connect(tmrTimer, &QTimer::timeout, this, &frmWortello::timerTick);
+
+    setTabOrder(guess, btnGuess);
+    setTabOrder(btnGuess, btnStartEnd);
+}
+
+void frmWortello::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuOpenList = makeAction(mnuFile, "mnuOpenList", QStringLiteral("&Open List"),
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
+    addSeparator(mnuFile, "mnuLine3");
+    mnuListEdit = makeAction(mnuFile, "mnuListEdit", QStringLiteral("Open List&Editor"),
+                             QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuOpenWordFinder = makeAction(mnuFile, "mnuOpenWordFinder", QStringLiteral("Open &WordFinder"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_W));
+    mnuArticle = makeAction(mnuFile, "mnuArticle", QStringLiteral("Open &ArticleFinder"),
+                            QKeySequence(Qt::CTRL | Qt::Key_A));
+    addSeparator(mnuFile, "mnuLine5");
+    Exit = makeAction(mnuFile, "Exit", QStringLiteral("E&xit"));
+
+    mnuTest = bar->addMenu(QStringLiteral("&Test"));
+    mnuTest->setObjectName(QStringLiteral("mnuTest"));
+    mnuStart = makeAction(mnuTest, "mnuStart", QStringLiteral("Start &Test"), QKeySequence(Qt::Key_F4));
+    mnuEnd = makeAction(mnuTest, "mnuEnd", QStringLiteral("&End Test"), QKeySequence(Qt::Key_F5));
+    addSeparator(mnuTest, "mnuLine1");
+    mnuHighScores = makeAction(mnuTest, "mnuHighScores", QStringLiteral("View &High Scores"));
+
+    mnuMode = bar->addMenu(QStringLiteral("&Configure"));
+    mnuMode->setObjectName(QStringLiteral("mnuMode"));
+    mnuMode->menuAction()->setObjectName(QStringLiteral("mnuMode"));
+    mnuSelectMode = makeAction(mnuMode, "mnuSelectMode", QStringLiteral("&Configure Options"));
+
+    mnuDisplay = bar->addMenu(QStringLiteral("&Display"));
+    mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
+    mnuShowPhoto = makeAction(mnuDisplay, "mnuShowPhoto", QStringLiteral("Show &Photo in Background"));
+    mnuShowPhoto->setCheckable(true);
+    mnuLargeSize = makeAction(mnuDisplay, "mnuLargeSize", QStringLiteral("&Large Size"));
+    mnuLargeSize->setCheckable(true);
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuUmlaut = makeAction(mnuHelp, "mnuUmlaut", QStringLiteral("&Special Characters (ü,ß)"));
+    addSeparator(mnuHelp, "mnuLine2");
+    mnuUpdates = makeAction(mnuHelp, "mnuUpdates", QStringLiteral("Program &Updates"));
+    mnuAbout = makeAction(mnuHelp, "mnuAbout", QStringLiteral("&About Wortello"));
+
+    connect(mnuOpenList, &QAction::triggered, this, &frmWortello::mnuOpenList_Click);
+    connect(mnuListEdit, &QAction::triggered, this, &frmWortello::openListEditor);
+    connect(mnuOpenWordFinder, &QAction::triggered, this, &frmWortello::openWordFinder);
+    connect(mnuArticle, &QAction::triggered, this, &frmWortello::openArticleFinder);
+    connect(Exit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuStart, &QAction::triggered, this, &frmWortello::mnuStart_Click);
+    connect(mnuEnd, &QAction::triggered, this, &frmWortello::mnuEnd_Click);
+    connect(mnuHighScores, &QAction::triggered, this, &frmWortello::openHighScores);
+    connect(mnuSelectMode, &QAction::triggered, this, &frmWortello::openConfiguration);
+    // A checkable action has already changed its tick when it reports the click.
+    connect(mnuShowPhoto, &QAction::triggered, this, [this](bool checked) { setPhotoShown(checked); });
+    connect(mnuLargeSize, &QAction::triggered, this, &frmWortello::mnuLargeSize_Click);
+    connect(mnuUmlaut, &QAction::triggered, this, &frmWortello::openUmlautHelp);
+    connect(mnuUpdates, &QAction::triggered, this, &frmWortello::openUpdates);
+    connect(mnuAbout, &QAction::triggered, this, &frmWortello::openAbout);
+}
+
+void frmWortello::loadWindow()
+{
+    setPhotoShown(true);
+    m_state.recnum = 1;
+
+    mnuEnd->setEnabled(false);
+    mnuStart->setEnabled(false);
+    btnStartEnd->setEnabled(false);
+    btnGuess->setEnabled(false);
+    guess->setEnabled(false);
+    mnuMode->menuAction()->setEnabled(false);
+    mnuOpenWordFinder->setEnabled(false);
+    mnuArticle->setEnabled(false);
+
+    loadTestModes(m_state);
+
+    if (isLargeSize()) {
+        // The window's frame and menu bar keep their size, so the client area starts from its
+        // normal size here, and the window is centred again when it is first shown.
+        enlargeWindow();
+        centreForm(this);
+    }
+
+    if (m_options.registerFileType)
+        registerListType();
+}
+
+void frmWortello::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        centreForm(this);
+    }
+}
+
+bool frmWortello::doOpen()
+{
+    if (m_listFileName.isEmpty())
+        return false;
+    if (!fileExists(m_listFileName)) {
+        m_prompter.reportMissingFile(this, m_listFileName);
+        return false;
+    }
+    const WordPairCount counted = countWordPairs(m_listFileName);
+    if (!counted.ok()) {
+        // A file that is there but cannot be read to its end is no list to test on.
+        m_prompter.error(this, counted.error, QString::fromLatin1(MissingFileTitle));
+        return false;
+    }
+    m_state.totNum = counted.count;
+
+    setCaptionFromFile(this, CaptionPrefix, m_listFileName);
+
+    mnuMode->menuAction()->setEnabled(true);
+    mnuOpenWordFinder->setEnabled(true);
+    mnuArticle->setEnabled(true);
+    mnuStart->setEnabled(true);
+    btnStartEnd->setEnabled(true);
+
+    m_state.total = 0;
+    m_state.score = 0;
+    updateStats();
+
+    numWordsd->setText(QString::number(m_state.totNum) + QStringLiteral(" words"));
+    return true;
+}
+
+void frmWortello::mnuOpenList_Click()
+{
+    const QString remembered = m_listFileName;
+    const QString chosen = m_prompter.openFileName(this, QStringLiteral("Open List"), m_listFileName);
+    if (!chosen.isEmpty())
+        m_listFileName = chosen;
+    if (!doOpen())
+        m_listFileName = remembered;
+}
+
+void frmWortello::mnuStart_Click()
+{
+    menuInitsStart();
+    if (!startTestPrep()) {
+        // The list's file has gone since it was opened: no test on the pools of an earlier one.
+        menuInitsEnd();
+        endTest();
+        return;
+    }
+    doTest();
+}
+
+void frmWortello::mnuEnd_Click()
+{
+    menuInitsEnd();
+    endTest();
+}
+
+void frmWortello::btnStartEnd_Click()
+{
+    if (mnuStart->isEnabled())
+        mnuStart_Click();
+    else
+        mnuEnd_Click();
+}
+
+void frmWortello::menuInitsStart()
+{
+    mnuEnd->setEnabled(true);
+    mnuStart->setEnabled(false);
+    btnStartEnd->setEnabled(true);
+    btnStartEnd->setText(EndCaption);
+    mnuListEdit->setEnabled(false);
+    mnuOpenList->setEnabled(false);
+    mnuOpenWordFinder->setEnabled(false);
+    mnuArticle->setEnabled(false);
+    mnuMode->menuAction()->setEnabled(false);
+    mnuHighScores->setEnabled(false);
+    imgShowBigWord->setEnabled(true);
+    imgShowBigWord->setPixmap(imgHiddenBigWord->pixmap());
+}
+
+void frmWortello::menuInitsEnd()
+{
+    mnuEnd->setEnabled(false);
+    mnuStart->setEnabled(true);
+    btnStartEnd->setEnabled(true);
+    btnStartEnd->setText(StartCaption);
+    mnuListEdit->setEnabled(true);
+    mnuOpenList->setEnabled(true);
+    mnuOpenWordFinder->setEnabled(true);
+    mnuArticle->setEnabled(true);
+    mnuMode->menuAction()->setEnabled(true);
+    mnuHighScores->setEnabled(true);
+    imgShowBigWord->setEnabled(false);
+    imgShowBigWord->clear();
+}
+
+bool frmWortello::testRunning() const
+{
+    return mnuEnd->isEnabled();
+}
+
+bool frmWortello::acceptsDrop(const QDropEvent *event) const
+{
+    return mnuOpenList->isEnabled() && event->mimeData()->hasUrls();
+}
+
+void frmWortello::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDrop(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void frmWortello::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (acceptsDrop(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void frmWortello::dropEvent(QDropEvent *event)
+{
+    if (!acceptsDrop(event)) {
+        event->ignore();
+        return;
+    }
+    QString path;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            path = url.toLocalFile();
+            break;
+        }
+    }
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The test runs after the desktop has been told that the drop is done; its modal windows
+    // would otherwise hold the program the file came from.
+    QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
+}
+
+void frmWortello::openDroppedFile(const QString &path)
+{
+    if (!mnuOpenList->isEnabled())
+        return;
+    // Only a name ending in small ".lst" is a list here.
+    if (!path.endsWith(QStringLiteral(".lst"), Qt::CaseSensitive))
+        return;
+    // A dropped file that cannot be opened leaves the open list as it was, name included, so
+    // that Start Test goes on with the list the window shows.
+    const QString remembered = m_listFileName;
+    m_listFileName = path;
+    if (!doOpen()) {
+        m_listFileName = remembered;
+        return;
+    }
+    mnuStart_Click();
+}
+
+void frmWortello::closeEvent(QCloseEvent *event)
+{
+    // Nothing is asked and nothing is saved: a running test is simply dropped.
+    tmrTimer->stop();
+    event->accept();
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "core/TestEngine.h"
+#include "core/TestState.h"
+#include "ui/Prompter.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QRectF>
+
+class ImageControl;
+class LineControl;
+class PhotoPanel;
+class PictureButton;
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+struct frmWortelloOptions
+{
+    // Writes the ".lst" file type for the user at start; tests that need no desktop entry turn
+    // it off.
+    bool registerFileType = true;
+};
+
+// The main window: opens a list, runs tests over it and opens every other window. It owns the
+// test state that the other windows read and write.
+class frmWortello : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmWortello(Prompter &prompter = defaultPrompter(),
+                         UniformSource random = clockSeededUniformSource(),
+                         QWidget *parent = nullptr, frmWortelloOptions options = {});
+    ~frmWortello() override;
+
+    // Client area at normal size, in twips.
+    static constexpr int ClientWidth = 4470;
+    static constexpr int ClientHeight = 3165;
+
+    TestState &state() { return m_state; }
+    const TestState &state() const { return m_state; }
+
+    // The path of the open list; empty while none is open.
+    QString listFileName() const { return m_listFileName; }
+    void setListFileName(const QString &path) { m_listFileName = path; }
+
+    // Opens the list named by the list file name: counts it, shows the count and the caption and
+    // enables the commands of an open list. False when no list was opened.
+    bool doOpen();
+
+    void mnuStart_Click();
+    void mnuEnd_Click();
+    void menuInitsStart();
+    void menuInitsEnd();
+
+    // Refills the pools from the list's file and starts the clock. False, after telling the
+    // learner, when the file cannot be read any more.
+    bool startTestPrep();
+    // The next question, or the end of the test when its target is reached.
+    void doTest();
+    void endTest();
+    void updateStats();
+    void timerTick();
+    bool testRunning() const;
+
+    void doubleSize(QWidget *control);
+    void halveSize(QWidget *control);
+    void enlargeWindow();
+    void restoreWindow();
+    void recentreWindow();
+    bool isLargeSizeShown() const;
+    bool isPhotoShown() const;
+
+    // The 19 controls that follow the display size.
+    QList<QWidget *> scaledControls() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Building the window (frmWortello.cpp).
+    void createControls();
+    void createMenus();
+    void loadWindow();
+    void mnuOpenList_Click();
+    void btnStartEnd_Click();
+    void openDroppedFile(const QString &path);
+    bool acceptsDrop(const QDropEvent *event) const;
+
+    // The test run (frmWortelloTest.cpp).
+    void btnGuess_Click();
+    void correct();
+    void wrong(const QString &typed);
+    void finishTest();
+    void showResultsAndReview();
+    void showStats(const StatsView &stats);
+    void resetClock();
+    void showClock();
+    bool guessKeyDown(QKeyEvent *event);
+    bool btnGuessKeyDown(QKeyEvent *event);
+    void imgShowBigWord_Click();
+
+    // Display options (frmWortelloDisplay.cpp).
+    void setPhotoShown(bool shown);
+    void mnuLargeSize_Click();
+    void scaleLine(int a, int b);
+    void setClientTwips(double width, double height);
+
+    // Windows of other families, opened from the menus (frmWortelloDialogs.cpp).
+    void openListEditor();
+    void openWordFinder();
+    void openArticleFinder();
+    void openConfiguration();
+    void openHighScores();
+    void openUmlautHelp();
+    void openUpdates();
+    void openAbout();
+    void showResults();
+    void reviewWrongWords();
+
+    Prompter &m_prompter;
+    frmWortelloOptions m_options;
+    TestState m_state;
+    TestEngine m_engine;
+    QString m_listFileName;
+    // The list editor hands this back when its list has no file; it outlives the editor.
+    QString m_fallbackPath;
+    bool m_centred = false;
+    QRectF m_clientTwips;
+    double m_guessHeightBeforeLarge = 285;
+
+    PhotoPanel *m_panel = nullptr;
+    QLabel *lblCorrect = nullptr;
+    QLabel *txtCorrect = nullptr;
+    QLabel *lblWrong = nullptr;
+    QLabel *txtWrong = nullptr;
+    QLabel *lblPercent = nullptr;
+    QLabel *txtPercent = nullptr;
+    QPushButton *btnStartEnd = nullptr;
+    LineControl *lineStreak = nullptr;
+    QLabel *lblStreak = nullptr;
+    QLabel *lblCurrent = nullptr;
+    QLabel *lblLongest = nullptr;
+    QLabel *streakDisp = nullptr;
+    QLabel *longestStreakDisp = nullptr;
+    QLabel *engDisplay = nullptr;
+    ImageControl *imgShowBigWord = nullptr;
+    ImageControl *imgHiddenBigWord = nullptr;
+    QLineEdit *guess = nullptr;
+    PictureButton *btnGuess = nullptr;
+    QLabel *lblTimer = nullptr;
+    QLabel *lblRemaining = nullptr;
+    QLabel *numWordsd = nullptr;
+    ImageControl *img256 = nullptr;
+    ImageControl *img24 = nullptr;
+    QTimer *tmrTimer = nullptr;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuOpenList = nullptr;
+    QAction *mnuListEdit = nullptr;
+    QAction *mnuOpenWordFinder = nullptr;
+    QAction *mnuArticle = nullptr;
+    QAction *Exit = nullptr;
+    QMenu *mnuTest = nullptr;
+    QAction *mnuStart = nullptr;
+    QAction *mnuEnd = nullptr;
+    QAction *mnuHighScores = nullptr;
+    QMenu *mnuMode = nullptr;
+    QAction *mnuSelectMode = nullptr;
+    QMenu *mnuDisplay = nullptr;
+    QAction *mnuShowPhoto = nullptr;
+    QAction *mnuLargeSize = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuUmlaut = nullptr;
+    QAction *mnuUpdates = nullptr;
+    QAction *mnuAbout = nullptr;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLineF>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+// A straight line drawn over its parent, with end points in twips of the parent and a border
+// width in pixels. It covers the parent and lets the mouse through.
+class LineControl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LineControl(QWidget *parent);
+
+    void setEnds(const QLineF &twips);
+    QLineF ends() const { return m_ends; }
+    void setBorderWidth(int pixels);
+    int borderWidth() const { return m_borderWidth; }
+    void setColour(const QColor &colour);
+    QColor colour() const { return m_colour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void coverParent();
+
+    QLineF m_ends;
+    int m_borderWidth = 1;
+    QColor m_colour;
+};
+
+// A picture on the window that reports a click (press and release over it) while enabled.
+class ImageControl : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget *parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A push button with a picture drawn behind its caption.
+class PictureButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    PictureButton(const QString &caption, const QPixmap &picture, QWidget *parent);
+    QPixmap picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+// The main window's client area: the background photo drawn unscaled from the top left corner,
+// or the plain window colour without it.
+class PhotoPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PhotoPanel(QWidget *parent);
+    void setPhoto(const QPixmap &photo);
+    QPixmap photo() const { return m_photo; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_photo;
+};

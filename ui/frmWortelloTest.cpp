@@ -1,0 +1,196 @@
+// The test run of the main window: the questions, the judging of answers with their feedback
+// windows, the statistics and the clock.
+
+#include "ui/frmWortello.h"
+
+#include "core/judgeGuess.h"
+#include "core/modClockFunctions.h"
+#include "core/modFileFunctions.h"
+#include "core/modGerLanguage.h"
+#include "ui/frmBigWord.h"
+#include "ui/frmCorrect.h"
+#include "ui/frmWortelloControls.h"
+#include "ui/frmWrong.h"
+#include "ui/modKeys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+bool frmWortello::startTestPrep()
+{
+    btnGuess->setEnabled(true);
+    guess->setEnabled(true);
+
+    if (!fileExists(m_listFileName)) {
+        m_prompter.reportMissingFile(this, m_listFileName);
+        return false;
+    }
+    const WordListRead read = readWordList(m_listFileName);
+    if (!read.ok()) {
+        m_prompter.error(this, read.error, QString::fromLatin1(MissingFileTitle));
+        return false;
+    }
+    m_engine.start(read.pairs);
+
+    longestStreakDisp->setText(QStringLiteral("0"));
+    updateStats();
+    resetClock();
+    tmrTimer->start();
+    return true;
+}
+
+void frmWortello::doTest()
+{
+    if (m_engine.isFinished()) {
+        finishTest();
+        return;
+    }
+    lblRemaining->setText(QString::number(m_engine.remaining()) + QStringLiteral(" remaining"));
+    m_engine.getwords();
+    engDisplay->setText(m_state.eng);
+    btnGuess->setEnabled(true);
+    guess->setEnabled(true);
+    guess->clear();
+    if (isEnabled())
+        guess->setFocus();
+}
+
+void frmWortello::finishTest()
+{
+    tmrTimer->stop();
+    m_engine.computeFinalScore();
+    engDisplay->clear();
+    guess->clear();
+    showResultsAndReview();
+}
+
+void frmWortello::showResultsAndReview()
+{
+    // The results, with scoFinalScore and the counts still set; endTest then offers the review
+    // of the wrong words.
+    showResults();
+    menuInitsEnd();
+    endTest();
+}
+
+void frmWortello::endTest()
+{
+    if (!m_state.wrongGer.isEmpty())
+        reviewWrongWords();
+    m_engine.endTest();
+
+    btnGuess->setEnabled(false);
+    guess->setEnabled(false);
+    engDisplay->clear();
+    guess->clear();
+    lblRemaining->clear();
+    resetClock();
+}
+
+void frmWortello::btnGuess_Click()
+{
+    btnGuess->setEnabled(false);
+    const QString typed = guess->text();
+    switch (judgeGuess(typed, m_state.ger, m_state.checkGrammar)) {
+    case Judgement::Correct:
+        correct();
+        break;
+    case Judgement::WrongCapitalWarning:
+        m_prompter.warning(this, QStringLiteral("Don't forget to capitalize your nouns!"),
+                           QStringLiteral("Always Capitalize the Nouns!"));
+        wrong(typed);
+        break;
+    case Judgement::Wrong:
+        wrong(typed);
+        break;
+    }
+    showStats(m_engine.countAnswer());
+    doTest();
+}
+
+void frmWortello::correct()
+{
+    m_engine.beginCorrect();
+    frmCorrect box(this);
+    box.exec();
+    m_engine.finishCorrect();
+}
+
+void frmWortello::wrong(const QString &typed)
+{
+    if (m_engine.beginWrong(typed))
+        m_prompter.message(this, QStringLiteral("You're not even going to try?!"),
+                           QStringLiteral("Oops!"), Prompter::Icon::Question, Prompter::Buttons::Ok);
+    frmWrong dialog(m_state, typed, isLargeSizeShown(), m_prompter, this);
+    dialog.exec();
+    m_engine.finishWrong();
+}
+
+void frmWortello::updateStats()
+{
+    showStats(m_engine.updateStats());
+}
+
+void frmWortello::showStats(const StatsView &stats)
+{
+    txtCorrect->setText(QString::number(stats.correct));
+    txtWrong->setText(QString::number(stats.wrong));
+    txtPercent->setText(QString::number(stats.percent));
+    streakDisp->setText(QString::number(stats.streak));
+    longestStreakDisp->setText(QString::number(stats.longestStreak));
+}
+
+void frmWortello::timerTick()
+{
+    m_engine.tick();
+    showClock();
+}
+
+void frmWortello::showClock()
+{
+    lblTimer->setText(formatElapsed(m_state.elapsedSeconds));
+}
+
+void frmWortello::resetClock()
+{
+    lblTimer->clear();
+    m_engine.resetClock();
+    tmrTimer->stop();
+}
+
+bool frmWortello::guessKeyDown(QKeyEvent *event)
+{
+    if (keyCodeOf(event) == KeyCode::Enter && btnGuess->isEnabled()) {
+        // Auto-repeat of a held Enter would answer the next question unseen.
+        if (!event->isAutoRepeat())
+            btnGuess->click();
+        return true;
+    }
+    return applyUmlautKey(guess, event);
+}
+
+bool frmWortello::btnGuessKeyDown(QKeyEvent *event)
+{
+    const int shift = shiftStateOf(event);
+    const int code = keyCodeOf(event);
+    if (shift > ShiftBit::Shift || code < 48)
+        return false;
+    // Only the keys that stand for a printable character of their own continue the answer.
+    if (code > 126)
+        return false;
+    QChar character(code);
+    if (!(shift & ShiftBit::Shift))
+        character = character.toLower();
+    guess->setText(guess->text() + character);
+    guess->setFocus();
+    guess->end(false);
+    return true;
+}
+
+void frmWortello::imgShowBigWord_Click()
+{
+    frmBigWord window(engDisplay->text(), this);
+    window.exec();
+}

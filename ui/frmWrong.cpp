@@ -1,0 +1,146 @@
+#include "ui/frmWrong.h"
+
+#include "core/modGerLanguage.h"
+#include "core/modStringFunctions.h"
+#include "ui/modFormFunctions.h"
+#include "ui/modKeys.h"
+#include "ui/modObject.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int CaptionLeft = 120;
+constexpr int CaptionWidth = 1815;
+constexpr int ValueLeft = 2040;
+constexpr int ValueWidth = 3120;
+constexpr int RowHeight = 255;
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align,
+                  double left, double top, double width)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setFont(formFont());
+    placeTwips(label, left, top, width, RowHeight);
+    return label;
+}
+
+} // namespace
+
+frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
+                   Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_prompter(prompter), m_expected(state.ger)
+{
+    setObjectName(QStringLiteral("frmWrong"));
+    setWindowTitle(QStringLiteral("Wrong"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
+
+    const Qt::Alignment right = Qt::AlignRight;
+    const Qt::Alignment left = Qt::AlignLeft;
+    lblEnglish = makeLabel(this, "lblEnglish",
+                           state.askEnglish ? QStringLiteral("English Word")
+                                            : QStringLiteral("German Word"),
+                           right, CaptionLeft, 240, CaptionWidth);
+    dispEng = makeLabel(this, "dispEng", state.eng, left, ValueLeft, 240, ValueWidth);
+    lblGerman = makeLabel(this, "lblGerman",
+                          state.askEnglish ? QStringLiteral("Correct German Word")
+                                           : QStringLiteral("Correct English Word"),
+                          right, CaptionLeft, 600, CaptionWidth);
+    dispGer = makeLabel(this, "dispGer", state.ger, left, ValueLeft, 600, ValueWidth);
+    QFont bold = dispGer->font();
+    bold.setBold(true);
+    dispGer->setFont(bold);
+    lblYourGuess = makeLabel(this, "lblYourGuess", QStringLiteral("Your Guess:"), right,
+                             CaptionLeft, 960, CaptionWidth);
+    dispGuess = makeLabel(this, "dispGuess", trimSpaces(typed), left, ValueLeft, 960, ValueWidth);
+    QFont struck = dispGuess->font();
+    struck.setStrikeOut(true);
+    dispGuess->setFont(struck);
+    lblPleaseType = makeLabel(this, "lblPleaseType",
+                              QStringLiteral("Please type in the correct answer below"),
+                              Qt::AlignHCenter, CaptionLeft, 1440, ClientWidth - 2 * CaptionLeft);
+
+    inputBox = new QLineEdit(this);
+    inputBox->setObjectName(QStringLiteral("inputBox"));
+    inputBox->setFont(formFont());
+    placeTwips(inputBox, 1200, 1800, 2880, 285);
+    onKeyDown(inputBox, [this](QKeyEvent *event) { return inputKeyDown(event); });
+
+    OKbutton = new QPushButton(QStringLiteral("O&k"), this);
+    OKbutton->setObjectName(QStringLiteral("OKbutton"));
+    OKbutton->setFont(formFont());
+    OKbutton->setDefault(true);
+    placeTwips(OKbutton, (ClientWidth - 1095) / 2.0, 2340, 1095, 375);
+    connect(OKbutton, &QPushButton::clicked, this, &frmWrong::confirm);
+
+    setFixedSize(tw(ClientWidth), tw(ClientHeight));
+    if (largeSize)
+        enlarge();
+    inputBox->setFocus();
+}
+
+void frmWrong::enlarge()
+{
+    for (QWidget *control : {static_cast<QWidget *>(lblEnglish), static_cast<QWidget *>(dispEng),
+                             static_cast<QWidget *>(lblGerman), static_cast<QWidget *>(dispGer),
+                             static_cast<QWidget *>(lblYourGuess),
+                             static_cast<QWidget *>(dispGuess),
+                             static_cast<QWidget *>(lblPleaseType),
+                             static_cast<QWidget *>(inputBox), static_cast<QWidget *>(OKbutton)})
+        scaleObject(control, 3, 2);
+    // The box gives up height, but never so much that its larger type is cut off.
+    setTwipsHeight(inputBox, std::max(twipsGeometry(inputBox).height() - 195,
+                                      textBoxMinimumTwips(inputBox)));
+    setFixedSize(twipsToPixels(ClientWidth * 3 / 2.0), twipsToPixels(ClientHeight * 3 / 2.0));
+}
+
+void frmWrong::confirm()
+{
+    if (trimSpaces(inputBox->text()) == m_expected) {
+        accept();
+        return;
+    }
+    m_prompter.message(this, QStringLiteral("Please type: ") + m_expected,
+                       QStringLiteral("Wortello"), Prompter::Icon::None, Prompter::Buttons::Ok);
+    inputBox->clear();
+    inputBox->setFocus();
+}
+
+bool frmWrong::inputKeyDown(QKeyEvent *event)
+{
+    if (keyCodeOf(event) == KeyCode::Enter) {
+        // Handled here, so the default button does not confirm a second time.
+        if (OKbutton->isEnabled() && !event->isAutoRepeat())
+            confirm();
+        return true;
+    }
+    return applyUmlautKey(inputBox, event);
+}
+
+void frmWrong::keyPressEvent(QKeyEvent *event)
+{
+    // Only the close box leaves without the correction; Esc does not.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmWrong::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+    inputBox->setFocus();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/TestState.h"
+#include "ui/Prompter.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The "Wrong" dialog: shows the prompt, the expected answer and the struck-through guess, and
+// stays open until the expected answer has been typed (or its close box is used).
+class frmWrong : public QDialog
+{
+    Q_OBJECT
+public:
+    // `typed` is the text of the answer box as it was submitted.
+    frmWrong(const TestState &state, const QString &typed, bool largeSize,
+             Prompter &prompter = defaultPrompter(), QWidget *parent = nullptr);
+
+    static constexpr int ClientWidth = 5280;
+    static constexpr int ClientHeight = 2985;
+
+    // Checks the correction: closes the dialog when it matches, otherwise asks again.
+    void confirm();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool inputKeyDown(QKeyEvent *event);
+    void enlarge();
+
+    Prompter &m_prompter;
+    QString m_expected;
+    QLabel *lblEnglish;
+    QLabel *dispEng;
+    QLabel *lblGerman;
+    QLabel *dispGer;
+    QLabel *lblYourGuess;
+    QLabel *dispGuess;
+    QLabel *lblPleaseType;
+    QLineEdit *inputBox;
+    QPushButton *OKbutton;
+};

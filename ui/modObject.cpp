@@ -1,0 +1,84 @@
+#include "ui/modObject.h"
+
+#include <QApplication>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+const char *const TwipsProperty = "twipsGeometry";
+}
+
+int twipsToPixels(double twips)
+{
+    return int(std::floor(twips / 15.0 + 0.5));
+}
+
+void placeTwips(QWidget *control, const QRectF &twips)
+{
+    control->setProperty(TwipsProperty, twips);
+    const int left = twipsToPixels(twips.left());
+    const int top = twipsToPixels(twips.top());
+    control->setGeometry(left, top, twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+}
+
+void placeTwips(QWidget *control, double left, double top, double width, double height)
+{
+    placeTwips(control, QRectF(left, top, width, height));
+}
+
+QRectF twipsGeometry(const QWidget *control)
+{
+    const QVariant stored = control->property(TwipsProperty);
+    if (stored.isValid())
+        return stored.toRectF();
+    const QRect pixels = control->geometry();
+    return QRectF(pixels.x() * 15.0, pixels.y() * 15.0, pixels.width() * 15.0,
+                  pixels.height() * 15.0);
+}
+
+void setTwipsHeight(QWidget *control, double height)
+{
+    QRectF twips = twipsGeometry(control);
+    twips.setHeight(height);
+    placeTwips(control, twips);
+}
+
+double textBoxMinimumTwips(const QWidget *box)
+{
+    // A line of the box's type and a pixel of frame above and below it.
+    return (box->fontMetrics().height() + 2) * 15.0;
+}
+
+void scaleObject(QWidget *control, int a, int b)
+{
+    control->hide();
+
+    QFont font = control->font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(a * font.pointSizeF() / b);
+        control->setFont(font);
+    } else if (font.pixelSize() > 0) {
+        font.setPixelSize(int(std::lround(a * double(font.pixelSize()) / b)));
+        control->setFont(font);
+    }
+
+    const QRectF from = twipsGeometry(control);
+    placeTwips(control, a * from.left() / b, a * from.top() / b, a * from.width() / b,
+               a * from.height() / b);
+
+    control->show();
+}
+
+QFont formFont(double pointSize)
+{
+    QFont font = QApplication::font();
+    // The layout was drawn for a narrow sans serif; the wide default of some desktops would
+    // clip the captions in their boxes. The desktop's own family is the last resort.
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica"), QApplication::font().family()});
+    font.setPointSizeF(pointSize);
+    return font;
+}
