@@ -368,14 +368,19 @@ void TestWordListFile::pairLimitFromDiskNamesFileAndLimit()
 void TestWordListFile::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("read-only file") << "readonly";
-    QTest::newRow("folder that does not exist") << "missingFolder";
-    QTest::newRow("full disk") << "fullDisk";
+    QTest::addColumn<int>("pairs");
+    QTest::newRow("read-only file") << "readonly" << 20000;
+    QTest::newRow("folder that does not exist") << "missingFolder" << 20000;
+    QTest::newRow("full disk, list larger than the write buffer") << "fullDisk" << 20000;
+    // A small list stays in the write buffer until the end: its failed flush must not pass as
+    // success, nor leave an empty file in place of the old one.
+    QTest::newRow("full disk, small list") << "fullDisk" << 2;
 }
 
 void TestWordListFile::failedWriteKeepsOldFile()
 {
     QFETCH(QString, target);
+    QFETCH(int, pairs);
 
     FaultyTargets targets(ExampleBytes);
     QString path;
@@ -388,8 +393,7 @@ void TestWordListFile::failedWriteKeepsOldFile()
     if (path.isEmpty())
         QSKIP("this machine cannot provide the faulty place");
 
-    // Big enough that a full disk cannot swallow it.
-    const WordList rows = parseWordList(manyPairs(20000)).pairs;
+    const WordList rows = parseWordList(manyPairs(pairs)).pairs;
     const QString error = writeWordList(path, rows);
     QVERIFY2(!error.isEmpty(), "a failed write must not report success");
     QVERIFY2(error.contains(QStringLiteral("'list.lst'")) || error.contains(QStringLiteral("'readonly.lst'")),
