@@ -1,9 +1,9 @@
 #include "core/modFileFunctions.h"
+#include "core/SafeFile.h"
 
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -385,21 +385,11 @@ QString writeWordList(const QString &path, const WordList &rows)
         return error;
 
     // Written beside the old file and renamed over it, so a failure leaves the old list whole.
-    QSaveFile file(path);
-    auto failure = [&path](const QString &reason) {
-        return QStringLiteral("The word list %1 could not be saved: %2").arg(quotedName(path), reason);
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    // A small list sits in the write buffer until the flush, whose failure (a full disk)
-    // commit() would not report: the empty file would replace the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
+    const SafeFile::Result written = SafeFile::replace(path, bytes);
+    if (!written.ok()) {
+        return QStringLiteral("The word list %1 could not be saved: %2")
+            .arg(quotedName(path), written.reason);
     }
-    if (!file.commit())
-        return failure(file.errorString());
     return {};
 }
 
