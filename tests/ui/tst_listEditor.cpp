@@ -20,7 +20,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <functional>
@@ -126,6 +128,7 @@ private slots:
     void opensWithAMissingMainWindowList();
     void unreadMainListStartsANewList_data();
     void unreadMainListStartsANewList();
+    void failingReadsNeverBecomeTheSaveTarget();
     void namesAndEntriesShowAsPlainText();
     void captionNamesTheFile_data();
     void captionNamesTheFile();
@@ -893,6 +896,83 @@ void TestListEditor::unreadMainListStartsANewList()
     QCOMPARE(contents(big), bytes);
     QCOMPARE(QFileInfo(big).isDir(), kind == QLatin1String("folder"));
     QCOMPARE(m_editor->handBackFileName(), big);
+}
+
+// Every read of one list fails with EIO, as on a failing disk. This function runs twice: the
+// test run starts it again in a child process under strace, which injects the failures; the
+// child drives the editor, and the parent checks what the file holds afterwards.
+void TestListEditor::failingReadsNeverBecomeTheSaveTarget()
+{
+    const QString failing = qEnvironmentVariable("WORTELLO_FAILING_LIST");
+    if (failing.isEmpty()) {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        const QString list = write(QStringLiteral("failing.lst"), VerbsBytes);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WORTELLO_FAILING_LIST"), list);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const QString reads = QStringLiteral("read,pread64,readv,preadv");
+        child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                             QStringLiteral("/dev/null"), QStringLiteral("-P"), list,
+                             QStringLiteral("-e"), QStringLiteral("trace=") + reads,
+                             QStringLiteral("-e"), QStringLiteral("inject=%1:error=EIO").arg(reads),
+                             QCoreApplication::applicationFilePath(),
+                             QStringLiteral("failingReadsNeverBecomeTheSaveTarget")});
+        QVERIFY(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        if (output.contains(QStringLiteral("ptrace")) && !output.contains(QStringLiteral("Totals")))
+            QSKIP("strace may not trace here");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestListEditor::"
+                                                "failingReadsNeverBecomeTheSaveTarget()")),
+                 qPrintable(output));
+        QCOMPARE(contents(list), VerbsBytes);
+        return;
+    }
+
+    // Opened with the main window's list: reported, and the editor starts as a new list.
+    openEditor(failing);
+    QCOMPARE(m_prompter.calls.size(), 1);
+    QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Error);
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor"));
+    QCOMPARE(m_editor->currentFileName(), QString());
+    QCOMPARE(m_editor->handBackFileName(), failing);
+    addPair(QStringLiteral("laufen"), QStringLiteral("to run"));
+    m_prompter.reset();
+    QTest::keyClick(box("txtGerman"), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_prompter.calls.size(), 1);
+    QCOMPARE(m_prompter.calls.constFirst().kind, QStringLiteral("save"));
+
+    // Merged into a list of its own: refused, and the list keeps its pairs and its file.
+    const QString animals = write(QStringLiteral("animals.lst"), AnimalsBytes);
+    m_prompter.reset();
+    m_prompter.fileNames = {animals, failing};
+    action("mnuOpen")->trigger();
+    action("mnuAdd")->trigger();
+    QCOMPARE(m_prompter.calls.size(), 3);
+    QCOMPARE(m_prompter.calls.last().icon, Prompter::Icon::Error);
+    QCOMPARE(list("lstGerman")->count(), 3);
+    QCOMPARE(m_editor->currentFileName(), animals);
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'animals'"));
+    QCOMPARE(m_fallback, animals);
+
+    // Opened by Open List: refused, and the list stays with its own file, where Save writes.
+    m_prompter.reset();
+    m_prompter.fileNames = {failing};
+    action("mnuOpen")->trigger();
+    QCOMPARE(m_prompter.calls.size(), 2);
+    QCOMPARE(list("lstGerman")->count(), 3);
+    QCOMPARE(m_editor->currentFileName(), animals);
+    QVERIFY(action("mnuSave")->isEnabled());
+    m_prompter.reset();
+    QTest::keyClick(box("txtGerman"), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(m_prompter.calls.isEmpty());
+    QVERIFY(!action("mnuSave")->isEnabled());
+    QCOMPARE(contents(animals), AnimalsBytes);
 }
 
 void TestListEditor::namesAndEntriesShowAsPlainText()
