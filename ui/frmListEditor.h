@@ -96,9 +96,9 @@ private:
     QString &m_fallbackPath;
     QString m_fileName;
     QString m_article;
-    // The row whose pair the input boxes were last filled from; the boxes keep what the
-    // learner typed until another row is selected.
-    static constexpr int NoBoxesRow = -2; // not filled from any row, not even "none"
+    // The row whose pair the input boxes were last filled from (-1: none); the boxes keep
+    // what the learner typed until another row is selected.
+    static constexpr int NoBoxesRow = -2; // the pair at that row is gone
     int m_boxesRow = -1;
     int m_height = MinHeight;
     bool m_centred = false;
