@@ -97,10 +97,19 @@ frmListEditor::frmListEditor(const QString &mainListFileName, QString &fallbackP
     setWindowHeight(MinHeight);
 
     if (!mainListFileName.isEmpty()) {
-        // The caption names the main window's list even when it could not be read: that is
-        // the file the editor hands back.
-        m_fileName = mainListFileName;
-        loadList(mainListFileName, false);
+        switch (readIntoList(mainListFileName, false)) {
+        case LoadResult::Read:
+        case LoadResult::Missing:
+            // A missing list is named all the same: that is the file the editor hands back,
+            // and saving can only create it.
+            m_fileName = mainListFileName;
+            break;
+        case LoadResult::NotRead:
+            // A file that is there but was not read whole is never written over by a plain
+            // Save: the editor starts as a new list, and the main window gets its list back.
+            m_fallbackPath = mainListFileName;
+            break;
+        }
     }
     updateCaption();
     syncState();
@@ -289,10 +298,14 @@ bool frmListEditor::eventFilter(QObject *watched, QEvent *event)
             // After the click that gave the focus has placed the caret.
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
         } else if (event->type() == QEvent::ShortcutOverride) {
-            // Ctrl+X is "E&xit ListEditor" here, also in the boxes that would cut with it.
+            // Ctrl+X is "E&xit ListEditor", except where it has text to cut: a box with a
+            // selection cuts it, as the learner expects, and the editor stays open.
             auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
-                event->ignore();
+                if (box->hasSelectedText())
+                    event->accept();
+                else
+                    event->ignore();
                 return true;
             }
         }
@@ -345,6 +358,11 @@ void frmListEditor::fillInputBoxes()
 {
     const int row = m_paired->selectedRow();
     m_model.setSelectedRow(row);
+    // A list that takes the focus makes a row current without selecting it; the mirror step
+    // runs then too, but the selection has not moved and the typed pair stays.
+    if (row == m_boxesRow)
+        return;
+    m_boxesRow = row;
     const QListWidgetItem *german = row >= 0 ? m_lstGerman->item(row) : nullptr;
     const QListWidgetItem *english = row >= 0 ? m_lstEnglish->item(row) : nullptr;
     m_txtGerman->setText(german ? german->text() : QString());
@@ -390,6 +408,8 @@ void frmListEditor::removeWords()
     if (!m_model.removeSelected())
         return;
     m_paired->removeRow(row);
+    // The row that takes the removed row's place is another pair, even at the same number.
+    m_boxesRow = NoBoxesRow;
     m_paired->selectRow(m_model.selectedRow());
     m_txtGerman->setFocus();
     syncState();

@@ -69,12 +69,14 @@ protected:
 private:
     class Prompts;
     enum class SaveOutcome { Written, NotWritten, Failed };
+    enum class LoadResult { Read, Missing, NotRead };
 
     void createControls();
     void createMenu();
     void layOutControls();
     int menuHeight() const;
 
+    LoadResult readIntoList(const QString &path, bool append);
     SaveOutcome runSaveList();
     SaveOutcome runSaveListAs();
     bool writeListTo(const QString &path);
@@ -94,6 +96,10 @@ private:
     QString &m_fallbackPath;
     QString m_fileName;
     QString m_article;
+    // The row whose pair the input boxes were last filled from (-1: none); the boxes keep
+    // what the learner typed until another row is selected.
+    static constexpr int NoBoxesRow = -2; // the pair at that row is gone
+    int m_boxesRow = -1;
     int m_height = MinHeight;
     bool m_centred = false;
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -31,11 +32,18 @@ void frmListEditor::updateCaption()
 
 bool frmListEditor::loadList(const QString &path, bool append)
 {
+    return readIntoList(path, append) == LoadResult::Read;
+}
+
+frmListEditor::LoadResult frmListEditor::readIntoList(const QString &path, bool append)
+{
     if (path.isEmpty())
-        return false;
+        return LoadResult::Missing;
     if (!fileExists(path)) {
         m_prompter.reportMissingFile(this, path);
-        return false;
+        // Something that is there but cannot be read (a folder, a file without read access)
+        // is no place for a plain Save either.
+        return QFileInfo::exists(path) ? LoadResult::NotRead : LoadResult::Missing;
     }
     // A file that is not read whole, or that would take the list past its greatest length,
     // is refused whole: half a list saved back over its file would lose the rest.
@@ -44,19 +52,21 @@ bool frmListEditor::loadList(const QString &path, bool append)
     const int before = append ? m_model.count() : 0;
     if (!failure.isEmpty() || !m_model.load(read.pairs, append, &failure)) {
         m_prompter.error(this, failure, QString::fromLatin1(MissingFileTitle));
-        return false;
+        return LoadResult::NotRead;
     }
-    if (append)
+    if (append) {
         m_paired->appendRows(m_model.german().mid(before), m_model.english().mid(before));
-    else
+    } else {
         m_paired->setRows(m_model.german(), m_model.english());
+        m_boxesRow = -1;
+    }
     m_txtGerman->clear();
     m_txtEnglish->clear();
     m_mnuAdd->setEnabled(true);
     m_mnuExtract->setEnabled(true);
     m_fallbackPath = path;
     syncState();
-    return true;
+    return LoadResult::Read;
 }
 
 void frmListEditor::newList()
@@ -68,6 +78,7 @@ void frmListEditor::newList()
     updateCaption();
     m_model.clear();
     m_paired->setRows({}, {});
+    m_boxesRow = -1;
     m_txtGerman->clear();
     m_txtEnglish->clear();
     syncState();

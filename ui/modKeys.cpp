@@ -11,8 +11,9 @@ int keyCodeOf(const QKeyEvent *event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return KeyCode::Enter;
-    // The comma key, whatever Shift makes of it on this keyboard (X11 key code 59).
-    if (key == Qt::Key_Comma || event->nativeScanCode() == 59)
+    // The comma is known by the character the key types: which key that is depends on the
+    // keyboard layout, and its code means another key on another system.
+    if (event->text() == QLatin1String(","))
         return KeyCode::Comma;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key; // Qt's codes of letters are those of the capitals

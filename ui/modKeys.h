@@ -8,7 +8,8 @@ class QLineEdit;
 class QWidget;
 
 // Key codes and shift state of a key event in the form the program's rules take them
-// (see core/modGerLanguage.h): letters and digits their ASCII code, Enter 13, the comma key 188.
+// (see core/modGerLanguage.h): letters and digits their ASCII code, Enter 13, and 188 for a key
+// that types a comma, whichever key it is on the learner's keyboard.
 int keyCodeOf(const QKeyEvent *event);
 int shiftStateOf(const QKeyEvent *event);
 

@@ -10,13 +10,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <functional>
@@ -105,17 +111,25 @@ private slots:
     void refusalsWarnAndChangesAsk();
     void removeSelectsTheNextRow();
     void clickingARowFillsTheBoxesAndAlignsTheLists();
+    void typedPairSurvivesTabbingThroughTheLists_data();
+    void typedPairSurvivesTabbingThroughTheLists();
     void commaKeyIsRefused_data();
     void commaKeyIsRefused();
     void umlautKeysOnlyInTheGermanBox();
     void boxesSelectAllOnFocus();
-    void ctrlXExitsAlsoFromABoxEscapeNever();
+    void ctrlXCutsASelectionOtherwiseExits_data();
+    void ctrlXCutsASelectionOtherwiseExits();
+    void escapeNeverCloses();
     void articleDialogGivesTheChosenRow_data();
     void articleDialogGivesTheChosenRow();
 
     // The file commands.
     void opensWithTheMainWindowsList();
     void opensWithAMissingMainWindowList();
+    void unreadMainListStartsANewList_data();
+    void unreadMainListStartsANewList();
+    void failingReadsNeverBecomeTheSaveTarget();
+    void namesAndEntriesShowAsPlainText();
     void captionNamesTheFile_data();
     void captionNamesTheFile();
     void saveWritesEveryRowByteForByte();
@@ -551,40 +565,105 @@ void TestListEditor::clickingARowFillsTheBoxesAndAlignsTheLists()
     QCOMPARE(german->verticalScrollBar()->value(), english->verticalScrollBar()->value());
 }
 
+void TestListEditor::typedPairSurvivesTabbingThroughTheLists_data()
+{
+    QTest::addColumn<int>("selected"); // row selected before typing, -1 none
+    QTest::newRow("no row selected") << -1;
+    QTest::newRow("a row selected, its pair altered") << 1;
+}
+
+void TestListEditor::typedPairSurvivesTabbingThroughTheLists()
+{
+    QFETCH(int, selected);
+
+    openEditor(write(QStringLiteral("animals.lst"), AnimalsBytes));
+    QListWidget *german = list("lstGerman");
+    QListWidget *english = list("lstEnglish");
+    if (selected >= 0) {
+        QTest::mouseClick(german->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          german->visualItemRect(german->item(selected)).center());
+        QCOMPARE(box("txtGerman")->text(), german->item(selected)->text());
+    }
+    box("txtGerman")->setText(QStringLiteral("laufen"));
+    box("txtEnglish")->setText(QStringLiteral("to run"));
+    box("txtGerman")->setFocus();
+
+    // Tab on through the buttons into both lists, and once more round to the German box.
+    QStringList passed;
+    for (int i = 0; i < 8 && passed.size() < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        passed.append(QApplication::focusWidget()->objectName());
+        QCOMPARE(box("txtGerman")->text(), QStringLiteral("laufen"));
+        QCOMPARE(box("txtEnglish")->text(), QStringLiteral("to run"));
+        QCOMPARE(selectedOf(german), selected);
+        QCOMPARE(selectedOf(english), selected);
+    }
+    QVERIFY2(passed.contains(QStringLiteral("lstGerman"))
+                 && passed.contains(QStringLiteral("lstEnglish")),
+             qPrintable(passed.join(u' ')));
+
+    // A row the learner then picks with the keys does fill the boxes.
+    german->setFocus();
+    QTest::keyClick(german, Qt::Key_End);
+    QCOMPARE(box("txtGerman")->text(), QStringLiteral("sch\u00f6n"));
+    QCOMPARE(box("txtEnglish")->text(), QStringLiteral("beautiful"));
+}
+
 void TestListEditor::commaKeyIsRefused_data()
 {
     QTest::addColumn<QString>("boxName");
-    QTest::addColumn<bool>("shifted");
-    QTest::newRow("German box, comma") << "txtGerman" << false;
-    QTest::newRow("German box, comma key with Shift") << "txtGerman" << true;
-    QTest::newRow("English box, comma") << "txtEnglish" << false;
-    QTest::newRow("English box, comma key with Shift") << "txtEnglish" << true;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    // X11 key code 59 is the key that types "," on a US keyboard and ";" on a French one.
+    for (const char *name : {"txtGerman", "txtEnglish"}) {
+        const QByteArray in = QByteArray(" in ") + name;
+        QTest::newRow("comma" + in) << name << int(Qt::Key_Comma) << none << 59u << "," << true;
+        QTest::newRow("comma from another key (AZERTY)" + in)
+            << name << int(Qt::Key_Comma) << none << 58u << "," << true;
+        QTest::newRow("semicolon on the comma key (AZERTY)" + in)
+            << name << int(Qt::Key_Semicolon) << none << 59u << ";" << false;
+        QTest::newRow("Shift with the comma key types <" + in)
+            << name << int(Qt::Key_Less) << shift << 59u << "<" << false;
+        // F1 has scan code 59 on Windows; it types nothing.
+        QTest::newRow("F1" + in) << name << int(Qt::Key_F1) << none << 59u << "" << false;
+    }
 }
 
 void TestListEditor::commaKeyIsRefused()
 {
     QFETCH(QString, boxName);
-    QFETCH(bool, shifted);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(quint32, scanCode);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
 
     openEditor();
     QLineEdit *edit = box(qPrintable(boxName));
     edit->setFocus();
-    // A pasted comma is there already; the key takes it out as well.
+    // A pasted comma is there already; the comma key takes it out as well.
     edit->setText(QStringLiteral("a,b"));
     QTest::keyClicks(edit, QStringLiteral("cd"));
     edit->setCursorPosition(2);
-    if (shifted) {
-        // The comma key on a US keyboard: "<" with Shift, the same key (X11 key code 59).
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Less, Qt::ShiftModifier, 59, 0, 0,
-                        QStringLiteral("<"));
-        QApplication::sendEvent(edit, &press);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), scanCode, 0, 0,
+                    typed);
+    QApplication::sendEvent(edit, &press);
+    if (refused) {
+        QCOMPARE(messagesOf(m_prompter),
+                 QStringList{QStringLiteral("Error|Not a valid character")});
+        QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Warning);
+        QCOMPARE(edit->text(), QStringLiteral("abcd"));
+        QCOMPARE(edit->cursorPosition(), 1);
     } else {
-        QTest::keyClick(edit, Qt::Key_Comma);
+        QCOMPARE(messagesOf(m_prompter), QStringList());
+        QCOMPARE(edit->text(), QStringLiteral("a,") + typed + QStringLiteral("bcd"));
     }
-    QCOMPARE(messagesOf(m_prompter), QStringList{QStringLiteral("Error|Not a valid character")});
-    QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Warning);
-    QCOMPARE(edit->text(), QStringLiteral("abcd"));
-    QCOMPARE(edit->cursorPosition(), 1);
 }
 
 void TestListEditor::umlautKeysOnlyInTheGermanBox()
@@ -626,18 +705,60 @@ void TestListEditor::boxesSelectAllOnFocus()
     QTRY_COMPARE(german->selectedText(), QStringLiteral("der Hund"));
 }
 
-void TestListEditor::ctrlXExitsAlsoFromABoxEscapeNever()
+void TestListEditor::ctrlXCutsASelectionOtherwiseExits_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("selectFrom"); // -1: nothing selected
+    QTest::addColumn<int>("selectLength");
+    QTest::addColumn<QString>("left");   // the box's text afterwards
+    QTest::addColumn<QString>("cut");    // what the clipboard holds; "" when the editor exits
+
+    QTest::newRow("whole German text selected") << "txtGerman" << 0 << 8 << "" << "der Hund";
+    QTest::newRow("part of the German text") << "txtGerman" << 4 << 4 << "der " << "Hund";
+    QTest::newRow("part of the English text") << "txtEnglish" << 0 << 1 << "og" << "d";
+    QTest::newRow("nothing selected in the German box") << "txtGerman" << -1 << 0 << "der Hund" << "";
+    QTest::newRow("nothing selected in the English box") << "txtEnglish" << -1 << 0 << "dog" << "";
+}
+
+void TestListEditor::ctrlXCutsASelectionOtherwiseExits()
+{
+    QFETCH(QString, boxName);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(QString, left);
+    QFETCH(QString, cut);
+
+    openEditor();
+    box("txtGerman")->setText(QStringLiteral("der Hund"));
+    box("txtEnglish")->setText(QStringLiteral("dog"));
+    QLineEdit *edit = box(qPrintable(boxName));
+    edit->setFocus();
+    QApplication::clipboard()->clear();
+    if (selectFrom >= 0)
+        edit->setSelection(selectFrom, selectLength);
+    else
+        edit->deselect();
+
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    const bool exits = cut.isEmpty();
+    QCOMPARE(m_editor->isVisible(), !exits);
+    QCOMPARE(edit->text(), left);
+    if (!exits)
+        QCOMPARE(QApplication::clipboard()->text(), cut);
+    QVERIFY(m_prompter.calls.isEmpty());
+}
+
+void TestListEditor::escapeNeverCloses()
 {
     openEditor();
     QLineEdit *german = box("txtGerman");
     german->setText(QStringLiteral("Hund"));
     german->selectAll();
-    // Escape does not close the editor; there is no Cancel button to press.
+    // There is no Cancel button to press, and nothing may close past the question to save.
     QTest::keyClick(german, Qt::Key_Escape);
     QVERIFY(m_editor->isVisible());
-    QTest::keyClick(german, Qt::Key_X, Qt::ControlModifier);
-    QVERIFY(!m_editor->isVisible());
-    QCOMPARE(german->text(), QStringLiteral("Hund"));
+    QTest::keyClick(list("lstGerman"), Qt::Key_Escape);
+    QVERIFY(m_editor->isVisible());
 }
 
 void TestListEditor::articleDialogGivesTheChosenRow_data()
@@ -726,6 +847,171 @@ void TestListEditor::opensWithAMissingMainWindowList()
     QVERIFY(!action("mnuAdd")->isEnabled());
     QVERIFY(!action("mnuExtract")->isEnabled());
     QCOMPARE(m_editor->handBackFileName(), gone);
+}
+
+void TestListEditor::unreadMainListStartsANewList_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The main window counted the list; since then it has grown past what a list may hold.
+    QTest::newRow("more pairs than a list holds") << "too long";
+    QTest::newRow("a folder in the list's place") << "folder";
+}
+
+void TestListEditor::unreadMainListStartsANewList()
+{
+    QFETCH(QString, kind);
+
+    QString big = path(QStringLiteral("big.lst"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(big));
+    else
+        write(QStringLiteral("big.lst"), generatedList(MaxWordPairs + 1));
+    const QByteArray bytes = contents(big);
+    openEditor(big);
+    QCOMPARE(m_prompter.calls.size(), 1);
+    QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Error);
+    QCOMPARE(list("lstGerman")->count(), 0);
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor"));
+    QCOMPARE(m_editor->currentFileName(), QString());
+    QVERIFY(!action("mnuAdd")->isEnabled());
+    QVERIFY(!action("mnuExtract")->isEnabled());
+    // Closed at once, the main window gets its own list back.
+    QCOMPARE(m_editor->handBackFileName(), big);
+
+    // A plain Save asks for a name rather than writing over the file that was not read.
+    addPair(QStringLiteral("laufen"), QStringLiteral("to run"));
+    m_prompter.reset();
+    QTest::keyClick(box("txtGerman"), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_prompter.calls.size(), 1);
+    QCOMPARE(m_prompter.calls.constFirst().kind, QStringLiteral("save"));
+    QCOMPARE(m_prompter.calls.constFirst().text, QString());
+    QCOMPARE(contents(big), bytes);
+
+    // The same when closing and answering Yes.
+    m_prompter.reset();
+    m_prompter.answers = {Answer::Yes};
+    closeEditor();
+    QCOMPARE(messagesOf(m_prompter), QStringList{QStringLiteral("Save?|Save list before exit?")});
+    QCOMPARE(m_prompter.calls.last().kind, QStringLiteral("save"));
+    QCOMPARE(contents(big), bytes);
+    QCOMPARE(QFileInfo(big).isDir(), kind == QLatin1String("folder"));
+    QCOMPARE(m_editor->handBackFileName(), big);
+}
+
+// Every read of one list fails with EIO, as on a failing disk. This function runs twice: the
+// test run starts it again in a child process under strace, which injects the failures; the
+// child drives the editor, and the parent checks what the file holds afterwards.
+void TestListEditor::failingReadsNeverBecomeTheSaveTarget()
+{
+    const QString failing = qEnvironmentVariable("WORTELLO_FAILING_LIST");
+    if (failing.isEmpty()) {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        const QString list = write(QStringLiteral("failing.lst"), VerbsBytes);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WORTELLO_FAILING_LIST"), list);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const QString reads = QStringLiteral("read,pread64,readv,preadv");
+        child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                             QStringLiteral("/dev/null"), QStringLiteral("-P"), list,
+                             QStringLiteral("-e"), QStringLiteral("trace=") + reads,
+                             QStringLiteral("-e"), QStringLiteral("inject=%1:error=EIO").arg(reads),
+                             QCoreApplication::applicationFilePath(),
+                             QStringLiteral("failingReadsNeverBecomeTheSaveTarget")});
+        QVERIFY(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        if (output.contains(QStringLiteral("ptrace")) && !output.contains(QStringLiteral("Totals")))
+            QSKIP("strace may not trace here");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestListEditor::"
+                                                "failingReadsNeverBecomeTheSaveTarget()")),
+                 qPrintable(output));
+        QCOMPARE(contents(list), VerbsBytes);
+        return;
+    }
+
+    // Opened with the main window's list: reported, and the editor starts as a new list.
+    openEditor(failing);
+    QCOMPARE(m_prompter.calls.size(), 1);
+    QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Error);
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor"));
+    QCOMPARE(m_editor->currentFileName(), QString());
+    QCOMPARE(m_editor->handBackFileName(), failing);
+    addPair(QStringLiteral("laufen"), QStringLiteral("to run"));
+    m_prompter.reset();
+    QTest::keyClick(box("txtGerman"), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_prompter.calls.size(), 1);
+    QCOMPARE(m_prompter.calls.constFirst().kind, QStringLiteral("save"));
+
+    // Merged into a list of its own: refused, and the list keeps its pairs and its file.
+    const QString animals = write(QStringLiteral("animals.lst"), AnimalsBytes);
+    m_prompter.reset();
+    m_prompter.fileNames = {animals, failing};
+    action("mnuOpen")->trigger();
+    action("mnuAdd")->trigger();
+    QCOMPARE(m_prompter.calls.size(), 3);
+    QCOMPARE(m_prompter.calls.last().icon, Prompter::Icon::Error);
+    QCOMPARE(list("lstGerman")->count(), 3);
+    QCOMPARE(m_editor->currentFileName(), animals);
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'animals'"));
+    QCOMPARE(m_fallback, animals);
+
+    // Opened by Open List: refused, and the list stays with its own file, where Save writes.
+    m_prompter.reset();
+    m_prompter.fileNames = {failing};
+    action("mnuOpen")->trigger();
+    QCOMPARE(m_prompter.calls.size(), 2);
+    QCOMPARE(list("lstGerman")->count(), 3);
+    QCOMPARE(m_editor->currentFileName(), animals);
+    QVERIFY(action("mnuSave")->isEnabled());
+    m_prompter.reset();
+    QTest::keyClick(box("txtGerman"), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(m_prompter.calls.isEmpty());
+    QVERIFY(!action("mnuSave")->isEnabled());
+    QCOMPARE(contents(animals), AnimalsBytes);
+}
+
+void TestListEditor::namesAndEntriesShowAsPlainText()
+{
+    const QString rich = QStringLiteral("<b>x</b>");
+    const QString named = write(QStringLiteral("<b>x.lst"), "<b>x</b>\r\ndog\r\n");
+
+    // The real message boxes, looked at while they are open and answered with their first button.
+    struct Shown { QString text; Qt::TextFormat format; };
+    QList<Shown> shown;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown.append({box->text(), box->textFormat()});
+        box->buttons().constFirst()->click();
+    });
+    watch.start();
+
+    m_editor = std::make_unique<frmListEditor>(named, m_fallback, defaultPrompter());
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - '<b>x'"));
+    QCOMPARE(rowsOf(list("lstGerman")), QStringList{rich});
+
+    addPair(rich, QStringLiteral("hound"));
+    m_editor.reset();
+    m_editor = std::make_unique<frmListEditor>(path(QStringLiteral("<i>gone.lst")), m_fallback,
+                                               defaultPrompter());
+    watch.stop();
+
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0).text, QStringLiteral("'<b>x</b>' already exists in list.\r\n"
+                                              "Would you like to change 'dog' to 'hound?"));
+    QCOMPARE(shown.at(1).text, QStringLiteral("File not found: '<i>gone.lst'"));
+    for (const Shown &box : shown)
+        QCOMPARE(box.format, Qt::PlainText);
 }
 
 void TestListEditor::captionNamesTheFile_data()
