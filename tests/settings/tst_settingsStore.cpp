@@ -415,8 +415,9 @@ void TestSettingsStore::largeSizeOnAndOff()
 void TestSettingsStore::highScoresRoundTrip()
 {
     SettingsScoreStore scores;
-    scores.writeValue(QStringLiteral("s1"), QStringLiteral("Jörg Müller,670/800"));
-    scores.writeValue(QStringLiteral("s2"), QStringLiteral(" Anna ,12/20"));
+    QCOMPARE(scores.writeValues({{QStringLiteral("s1"), QStringLiteral("Jörg Müller,670/800")},
+                                 {QStringLiteral("s2"), QStringLiteral(" Anna ,12/20")}}),
+             QString());
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Jörg Müller,670/800"));
     moveToCopyOfStore();
 
@@ -435,7 +436,7 @@ void TestSettingsStore::savedOptionsSurviveARestart()
 {
     saveTestModes(false, false, false, false);
     largeSizeOn();
-    SettingsScoreStore().writeValue(QStringLiteral("s1"), QStringLiteral("Jörg, der Erste,670/800"));
+    SettingsScoreStore().writeValues({{QStringLiteral("s1"), QStringLiteral("Jörg, der Erste,670/800")}});
 
     // A copy of this program, with its own temporary home, reads the same store.
     QProcess child;

@@ -23,10 +23,13 @@ class MemoryScoreStore : public ScoreStore
 {
 public:
     QString readValue(const QString &valueName) override { return values.value(valueName); }
-    void writeValue(const QString &valueName, const QString &text) override
+    QString writeValues(const QList<QPair<QString, QString>> &newValues) override
     {
-        values.insert(valueName, text);
-        written.append(valueName);
+        for (const auto &[name, text] : newValues) {
+            values.insert(name, text);
+            written.append(name);
+        }
+        return QString();
     }
 
     QMap<QString, QString> values;
