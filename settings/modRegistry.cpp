@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <time.h>
 #endif
 
 namespace {
@@ -158,7 +159,20 @@ struct StoreCache
     FileStamp stamp;
     SettingsText text;
     bool valid = false;
+    // File times move in steps of a few milliseconds, so a file changed in place again at once,
+    // to the same size, would keep its stamp. Only a file that was already older than that when
+    // it was read is trusted without reading it again.
+    bool settled = false;
 };
+
+bool settledAt(const FileStamp &stamp)
+{
+    if (!stamp.exists)
+        return true;
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - stamp.modified.tv_sec >= 2;
+}
 
 // The program touches the store from its one user-interface thread only.
 StoreCache &storeCache()
@@ -188,11 +202,12 @@ const SettingsText &currentStore(const QString &path)
     const bool readable = file.open(QIODevice::ReadOnly) && ::fstat(file.handle(), &info) == 0;
     if (readable)
         stamp = stampOf(info);
-    if (cache.valid && cache.path == path && cache.stamp == stamp)
+    if (cache.valid && cache.settled && cache.path == path && cache.stamp == stamp)
         return cache.text;
 
     cache.path = path;
     cache.stamp = stamp;
+    cache.settled = settledAt(stamp);
     // A missing or unreadable file is an empty store. Reading stops one byte past the bound, so
     // the parser can tell a file that ends there from one cut off.
     cache.text = readable ? SettingsText::parse(file.read(SettingsText::MaxBytes + 1)) : SettingsText();
@@ -268,6 +283,7 @@ SafeFile::Result writeLocked(const QString &path, const QList<QPair<QString, QSt
         cache.stamp = stampOf(info);
         cache.text = std::move(text);
         cache.valid = true;
+        cache.settled = false;
     } else {
         cache.valid = false;
     }
