@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -417,6 +418,27 @@ void SettingsText::setText(const QString &key, const QString &text)
         m_entries.insert(key, Entry{escapedText(text), NewKeyPosition});
     else
         it->raw = escapedText(text);
+}
+
+void SettingsText::keepWithinBounds()
+{
+    QList<QPair<qsizetype, QString>> read; // by position, the last read first
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it->position != NewKeyPosition)
+            read.append({it->position, it.key()});
+    }
+    std::sort(read.begin(), read.end(), std::greater<>());
+
+    // Section headers are not counted line by line; the margin covers them.
+    constexpr qsizetype Margin = 4096;
+    qsizetype bytes = serialize().size();
+    for (const auto &[position, key] : read) {
+        if (m_entries.size() <= MaxKeys && bytes <= MaxBytes - Margin)
+            break;
+        const auto it = m_entries.constFind(key);
+        bytes -= escapedKey(key.mid(key.indexOf(u'/') + 1)).size() + it->raw.size() + 2;
+        m_entries.erase(it);
+    }
 }
 
 QByteArray SettingsText::escapedKey(const QString &key)

@@ -34,6 +34,10 @@ public:
 
     qsizetype size() const { return m_entries.size(); }
 
+    // Drops the last keys read until the file is within both bounds again, so that values set
+    // since are read back. Values set are never dropped.
+    void keepWithinBounds();
+
     // The escaped forms of the file, also used for values and section names.
     static QByteArray escapedKey(const QString &key);
     static QByteArray escapedText(const QString &text);

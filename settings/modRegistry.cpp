@@ -271,6 +271,7 @@ SafeFile::Result writeLocked(const QString &path, const QList<QPair<QString, QSt
     SettingsText text = currentStore(path);
     for (const auto &[key, value] : values)
         text.setText(key, value);
+    text.keepWithinBounds();
     const SafeFile::Result result = SafeFile::replace(path, text.serialize());
     if (!result.ok())
         return result;

@@ -258,13 +258,24 @@ void TestSettingsFaults::hugeStoreIsReadUpToTheBound()
     QVERIFY(!isLargeSize());
     QCOMPARE(stored(QStringLiteral("k1999999")), QStringLiteral("<default>"));
 
-    // A write keeps what was read and no more.
+    // A write keeps what was read, within the bounds, and the value written reads back.
     largeSizeOn();
     QVERIFY(isLargeSize());
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
     const QByteArray written = contents(settingsFilePath());
     QVERIFY(written.size() <= SettingsText::MaxBytes);
-    QCOMPARE(written.count("=v\n"), SettingsText::MaxKeys - 1);
+    QCOMPARE(SettingsText::parse(written).size(), SettingsText::MaxKeys);
+
+    // Long values fill the byte bound before the key bound; a new value still fits.
+    QByteArray wide = "[General]\ns1=\"Anna,1/2\"\n";
+    while (wide.size() < SettingsText::MaxBytes)
+        wide += 'w' + QByteArray::number(wide.size()) + '=' + QByteArray(1000, 'x') + '\n';
+    QVERIFY(writeFile(settingsFilePath(), wide));
+    QVERIFY(!isLargeSize());
+    largeSizeOn();
+    QVERIFY(isLargeSize());
+    QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
+    QVERIFY(contents(settingsFilePath()).size() <= SettingsText::MaxBytes);
 }
 
 void TestSettingsFaults::resultsFinishedAtOnceAreBothKept()
