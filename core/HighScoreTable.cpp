@@ -30,13 +30,16 @@ void HighScoreTable::loadScores(ScoreStore &store)
     }
 }
 
-void HighScoreTable::saveScores(ScoreStore &store) const
+QString HighScoreTable::saveScores(ScoreStore &store) const
 {
-    // Values beyond the filled ranks are left as they are; the store never loses a value.
+    // Values beyond the filled ranks are left as they are; the store never loses a value. The
+    // table goes in one write, so it is never half old and half new.
+    QList<QPair<QString, QString>> values;
     for (int rank = 1; rank <= entryCount(); ++rank) {
         const HighScoreEntry &entry = m_entries.at(rank - 1);
-        store.writeValue(valueName(rank), entry.name + u',' + entry.scoreText);
+        values.append({valueName(rank), entry.name + u',' + entry.scoreText});
     }
+    return store.writeValues(values);
 }
 
 int HighScoreTable::scoreValue(const QString &scoreText)
@@ -78,14 +81,21 @@ int HighScoreTable::insertScore(int newScore, const QString &scoreText, NameAske
     if (!enters(newScore))
         return 0;
 
-    const QString name = cleanName(asker.askName());
+    return placeScore(newScore, scoreText, asker.askName());
+}
+
+int HighScoreTable::placeScore(int newScore, const QString &scoreText, const QString &name)
+{
+    m_boldRank = 0;
+    if (!enters(newScore))
+        return 0;
 
     // Below every entry with the same score: the first rank that holds a lower one.
     int index = 0;
     while (index < entryCount() && scoreValue(m_entries.at(index).scoreText) >= newScore)
         ++index;
 
-    m_entries.insert(index, {name, scoreText});
+    m_entries.insert(index, {cleanName(name), scoreText});
     if (m_entries.size() > Ranks)
         m_entries.resize(Ranks);
     m_boldRank = index + 1;
@@ -104,8 +114,13 @@ TestResults HighScoreTable::showResults(int finalScore, int testLimit, int score
     results.percent = resultsPercent(score, total);
 
     if (enters(finalScore)) {
-        insertScore(finalScore, results.scoreLine, asker);
-        saveScores(store);
+        const QString name = asker.askName();
+        store.exclusive([&] {
+            // The name may have taken a while; another copy may have saved a result meanwhile.
+            loadScores(store);
+            if (placeScore(finalScore, results.scoreLine, name) > 0)
+                results.saveFailure = saveScores(store);
+        });
     }
     return results;
 }

@@ -8,7 +8,12 @@ QString SettingsScoreStore::readValue(const QString &valueName)
                       QString());
 }
 
-void SettingsScoreStore::writeValue(const QString &valueName, const QString &text)
+QString SettingsScoreStore::writeValues(const QList<QPair<QString, QString>> &values)
 {
-    saveSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), valueName, text);
+    return saveSettings(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), values).reason;
+}
+
+void SettingsScoreStore::exclusive(const std::function<void()> &step)
+{
+    withSettingsLocked(step);
 }

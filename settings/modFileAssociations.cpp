@@ -1,11 +1,12 @@
 #include "settings/modFileAssociations.h"
 
+#include "core/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -176,21 +177,28 @@ QByteArray desktopEntry(const AssociationInfo &info, const QString &mimeType, co
     return entry.toUtf8();
 }
 
-// Returns whether the file now holds new content; a failure leaves it as it was, unreported.
-bool writeIfDifferent(const QString &path, const QByteArray &content)
+// Whether the file holds exactly `content`. A file far larger than ours is not read through.
+bool holds(const QString &path, const QByteArray &content)
 {
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.size() == content.size()
-        && existing.readAll() == content)
+    return existing.open(QIODevice::ReadOnly) && existing.size() == content.size()
+           && existing.readAll() == content;
+}
+
+// Returns whether the file now holds new content. A failed write leaves the file as it was and
+// adds the file and the system's reason to `failures`.
+bool writeIfDifferent(const QString &path, const QByteArray &content, QStringList &failures)
+{
+    if (holds(path, content))
         return false;
-    existing.close();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    // A folder that cannot be made shows up as the reason the write fails.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const SafeFile::Result result = SafeFile::replace(path, content);
+    if (!result.ok()) {
+        failures.append(path + QStringLiteral(": ") + result.reason);
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
+    }
+    return true;
 }
 
 void startInBackground(const QString &tool, const QStringList &arguments)
@@ -271,16 +279,17 @@ AssociationWrites writeAssociationFiles(const AssociationInfo &info)
     const IconPlan icon = planIcon(info, dataHome);
 
     if (!icon.themeFile.isEmpty() && !icon.bytes.isEmpty())
-        writes.icon = writeIfDifferent(icon.themeFile, icon.bytes);
+        writes.icon = writeIfDifferent(icon.themeFile, icon.bytes, writes.failures);
     const QString packageName = mimeType.mid(mimeType.indexOf(QLatin1String("x-")) + 2);
     writes.mimePackage =
         writeIfDifferent(dataHome + QStringLiteral("/mime/packages/") + packageName
                              + QStringLiteral(".xml"),
-                         mimePackage(info, mimeType, icon));
+                         mimePackage(info, mimeType, icon), writes.failures);
     const QByteArray entry = desktopEntry(info, mimeType, icon);
     if (!entry.isEmpty()) {
         writes.desktopEntry =
-            writeIfDifferent(dataHome + QStringLiteral("/applications/") + DesktopFileName, entry);
+            writeIfDifferent(dataHome + QStringLiteral("/applications/") + DesktopFileName, entry,
+                             writes.failures);
     }
     return writes;
 }

@@ -16,8 +16,8 @@ struct AssociationInfo
 };
 
 // Registers the file type for the user (shared-mime-info package and .desktop entry under
-// $XDG_DATA_HOME). Writes only what differs, refreshes the desktop databases in the background,
-// never blocks and never reports an error.
+// $XDG_DATA_HOME). Writes only what differs, each file whole or not at all, refreshes the desktop
+// databases in the background, never blocks and shows no error to the user.
 void createAssociation(const AssociationInfo &info);
 
 // What one registration changed on disk.
@@ -26,6 +26,9 @@ struct AssociationWrites
     bool mimePackage = false;
     bool desktopEntry = false;
     bool icon = false;
+    // "<path>: <the system's reason>" for each file that could not be written; such a file
+    // keeps what it held before.
+    QStringList failures;
     bool any() const { return mimePackage || desktopEntry || icon; }
 };
 
@@ -36,7 +39,8 @@ QString mimeTypeForProperName(const QString &properName);
 // One argument of a desktop entry's Exec line, in double quotes when it holds a reserved
 // character, with "%" doubled.
 QString quoteExecArgument(const QString &argument);
-// The writing half of createAssociation: writes each file whose content differs, nothing else.
+// The writing half of createAssociation: writes each file whose content differs, nothing else,
+// and names each file that could not be written with the system's reason.
 AssociationWrites writeAssociationFiles(const AssociationInfo &info);
 // Starts update-mime-database and update-desktop-database detached for what was written, when
 // they are installed; never waits.

@@ -1,11 +1,23 @@
 #include "settings/modRegistry.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QStringList>
-#include <QVariant>
+#include "settings/SettingsText.h"
 
-#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStringList>
+
+#include <QSettings>
+
+#ifdef Q_OS_WIN
+#include <QVariant>
+#else
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <time.h>
+#endif
 
 namespace {
 
@@ -69,20 +81,224 @@ QString settingsFilePath()
 
 namespace {
 
-std::unique_ptr<QSettings> openStore()
+QString zeroCut(QString text)
 {
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    if (zero >= 0)
+        text.truncate(zero);
+    return text;
+}
+
+} // namespace
+
 #ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Kestrelworks"), QStringLiteral("Wortello"));
+
+QString getSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                   const QString &defaultValue)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrelworks"),
+                    QStringLiteral("Wortello"));
+    const QVariant value = store.value(settingsKey(root, keyPath, valueName));
+    if (store.status() != QSettings::NoError || value.typeId() != QMetaType::QString)
+        return defaultValue;
+    return zeroCut(value.toString());
+}
+
+SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
+                              const QList<QPair<QString, QString>> &values)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrelworks"),
+                    QStringLiteral("Wortello"));
+    for (const auto &[name, text] : values)
+        store.setValue(settingsKey(root, keyPath, name), text);
+    store.sync();
+    if (store.status() != QSettings::NoError)
+        return {QStringLiteral("The registry could not be written")};
+    return {};
+}
+
+void withSettingsLocked(const std::function<void()> &step)
+{
+    step();
+}
+
 #else
-    // Code that opens the store by organisation and application name gets QSettings' own default
-    // location, which moves to ~/.qttest while QStandardPaths' test mode is on; pointing that
-    // location here makes it find this same file.
+
+namespace {
+
+// Identifies one version of the file: a replacement is a new file, a change in place moves the
+// times or the size.
+struct FileStamp
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp &other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode
+               && size == other.size && modified.tv_sec == other.modified.tv_sec
+               && modified.tv_nsec == other.modified.tv_nsec
+               && changed.tv_sec == other.changed.tv_sec
+               && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+FileStamp stampOf(const struct stat &info)
+{
+    return {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+// What was last read from (or written to) the store, with the version of the file it matches.
+struct StoreCache
+{
+    QString path;
+    FileStamp stamp;
+    SettingsText text;
+    bool valid = false;
+    // File times move in steps of a few milliseconds, so a file changed in place again at once,
+    // to the same size, would keep its stamp. Only a file that was already older than that when
+    // it was read is trusted without reading it again.
+    bool settled = false;
+};
+
+bool settledAt(const FileStamp &stamp)
+{
+    if (!stamp.exists)
+        return true;
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - stamp.modified.tv_sec >= 2;
+}
+
+// The program touches the store from its one user-interface thread only.
+StoreCache &storeCache()
+{
+    static StoreCache cache;
+    return cache;
+}
+
+int &lockDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The store as the file holds it now: read again only when the file is another one than last time.
+const SettingsText &currentStore(const QString &path)
+{
+    StoreCache &cache = storeCache();
+    QFile file(path);
+    FileStamp stamp;
+    struct stat info {};
+    const bool readable = file.open(QIODevice::ReadOnly) && ::fstat(file.handle(), &info) == 0;
+    if (readable)
+        stamp = stampOf(info);
+    if (cache.valid && cache.settled && cache.path == path && cache.stamp == stamp)
+        return cache.text;
+
+    cache.path = path;
+    cache.stamp = stamp;
+    cache.settled = settledAt(stamp);
+    // A missing or unreadable file is an empty store. Reading stops one byte past the bound, so
+    // the parser can tell a file that ends there from one cut off.
+    cache.text = readable ? SettingsText::parse(file.read(SettingsText::MaxBytes + 1)) : SettingsText();
+    cache.valid = true;
+    return cache.text;
+}
+
+// The lock beside the store; every writer of the store, QSettings included, takes it.
+class StoreLock
+{
+public:
+    explicit StoreLock(const QString &storePath) : m_file(storePath + QStringLiteral(".lock"))
+    {
+        errno = 0;
+        m_locked = m_file.tryLock(LockWaitMs);
+        if (m_locked)
+            return;
+        const int error = errno;
+        switch (m_file.error()) {
+        case QLockFile::LockFailedError:
+            m_reason = QStringLiteral("The settings are locked by another program");
+            break;
+        case QLockFile::PermissionError:
+            m_reason = systemReason(error ? error : EACCES);
+            break;
+        default:
+            m_reason = error ? systemReason(error) : QStringLiteral("The settings could not be locked");
+            break;
+        }
+    }
+
+    bool locked() const { return m_locked; }
+    QString reason() const { return m_reason; }
+
+private:
+    // Writers hold the lock only while they write; waiting longer means something is wrong.
+    static constexpr int LockWaitMs = 10000;
+    QLockFile m_file;
+    bool m_locked = false;
+    QString m_reason;
+};
+
+class LockDepthGuard
+{
+public:
+    LockDepthGuard() { ++lockDepth(); }
+    ~LockDepthGuard() { --lockDepth(); }
+    LockDepthGuard(const LockDepthGuard &) = delete;
+    LockDepthGuard &operator=(const LockDepthGuard &) = delete;
+};
+
+void makeStoreFolder(const QString &path)
+{
+    // When the folder cannot be made, the write that follows fails and names the reason.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+// With the lock held: the file read afresh, the values set, the whole file written once.
+SafeFile::Result writeLocked(const QString &path, const QList<QPair<QString, QString>> &values)
+{
+    SettingsText text = currentStore(path);
+    for (const auto &[key, value] : values)
+        text.setText(key, value);
+    text.keepWithinBounds();
+    const SafeFile::Result result = SafeFile::replace(path, text.serialize());
+    if (!result.ok())
+        return result;
+
+    StoreCache &cache = storeCache();
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &info) == 0) {
+        cache.path = path;
+        cache.stamp = stampOf(info);
+        cache.text = std::move(text);
+        cache.valid = true;
+        cache.settled = false;
+    } else {
+        cache.valid = false;
+    }
+    return result;
+}
+
+// Code that opens the store by organisation and application name gets QSettings' own default
+// location, which moves to ~/.qttest while QStandardPaths' test mode is on; pointing that location
+// here makes it find this same file.
+void pointQSettingsHere()
+{
     const QString home = settingsConfigHome();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home);
-    return std::make_unique<QSettings>(settingsFilePath(), QSettings::IniFormat);
-#endif
 }
 
 } // namespace
@@ -90,24 +306,52 @@ std::unique_ptr<QSettings> openStore()
 QString getSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
                    const QString &defaultValue)
 {
-    const auto store = openStore();
-    if (store->status() != QSettings::NoError)
-        return defaultValue;
-    const QVariant value = store->value(settingsKey(root, keyPath, valueName));
-    // A list, a number kept as a typed variant, raw bytes: none of them is text.
-    if (value.typeId() != QMetaType::QString)
-        return defaultValue;
-    QString text = value.toString();
-    const qsizetype zero = text.indexOf(QChar(u'\0'));
-    if (zero >= 0)
-        text.truncate(zero);
-    return text;
+    pointQSettingsHere();
+    const std::optional<QString> text =
+        currentStore(settingsFilePath()).text(settingsKey(root, keyPath, valueName));
+    return text ? zeroCut(*text) : defaultValue;
 }
 
-void saveSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                 const QString &text)
+SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
+                              const QList<QPair<QString, QString>> &values)
 {
-    const auto store = openStore();
-    store->setValue(settingsKey(root, keyPath, valueName), text);
-    store->sync();
+    QList<QPair<QString, QString>> keyed;
+    keyed.reserve(values.size());
+    for (const auto &[name, text] : values)
+        keyed.append({settingsKey(root, keyPath, name), text});
+
+    pointQSettingsHere();
+    const QString path = settingsFilePath();
+    makeStoreFolder(path);
+    if (lockDepth() > 0)
+        return writeLocked(path, keyed);
+    StoreLock lock(path);
+    if (!lock.locked())
+        return {lock.reason()};
+    return writeLocked(path, keyed);
+}
+
+void withSettingsLocked(const std::function<void()> &step)
+{
+    if (lockDepth() > 0) {
+        step();
+        return;
+    }
+    const QString path = settingsFilePath();
+    makeStoreFolder(path);
+    StoreLock lock(path);
+    if (!lock.locked()) {
+        step();
+        return;
+    }
+    LockDepthGuard held;
+    step();
+}
+
+#endif
+
+SafeFile::Result saveSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                             const QString &text)
+{
+    return saveSettings(root, keyPath, {{valueName, text}});
 }

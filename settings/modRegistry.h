@@ -1,10 +1,22 @@
 #pragma once
 
+#include "core/SafeFile.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
 
+#include <functional>
+
 // The settings store. Callers name a registry root and key path as on Windows; on every platform
-// the key path "Software\Kestrelworks\Wortello" is the per-user QSettings store of organisation
-// "Kestrelworks", application "Wortello" (on Linux $XDG_CONFIG_HOME/Kestrelworks/Wortello.conf).
+// the key path "Software\Kestrelworks\Wortello" is the per-user store of organisation
+// "Kestrelworks", application "Wortello": on Windows the registry through QSettings, elsewhere
+// the INI file $XDG_CONFIG_HOME/Kestrelworks/Wortello.conf in QSettings' own format, so either can
+// read what the other wrote.
+//
+// The file holds plain texts only. A value of another type reads as the default and is never
+// decoded; a file larger than SettingsText::MaxBytes or with more than SettingsText::MaxKeys keys
+// is read only that far. What was read is kept in memory until the file changes on disk.
 enum class RegistryRoot { LocalMachine, ClassesRoot };
 
 inline const char *const AppKeyPath = "Software\\Kestrelworks\\Wortello";
@@ -17,6 +29,19 @@ QString settingsFilePath();
 // The stored text, or the default when the value is missing, unreadable or not text.
 QString getSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
                    const QString &defaultValue);
-// Stores the text; a failed write is silent.
-void saveSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                 const QString &text);
+
+// Stores the text by writing the whole store once. A write that cannot be completed changes
+// nothing stored before: the text is lost and every other value stays. Nothing is shown to the
+// user; the result carries the system's reason for a caller that wants it.
+SafeFile::Result saveSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                             const QString &text);
+
+// Several values (name, text) under one key, stored in one write: all of them or none.
+SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
+                              const QList<QPair<QString, QString>> &values);
+
+// Runs `step` holding the store's lock (a lock file beside the store, the one QSettings takes as
+// well), so no other copy of the program writes in between: what `step` reads is what is stored
+// now, and what it saves lands on exactly that. When the lock cannot be had, `step` runs all the
+// same and its saves fail with the reason.
+void withSettingsLocked(const std::function<void()> &step);

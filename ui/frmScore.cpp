@@ -32,7 +32,10 @@ private:
 QLabel *label(QWidget *parent, const QString &name, const QRect &geometry,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, const QString &text = {})
 {
-    auto *result = new QLabel(text, parent);
+    auto *result = new QLabel(parent);
+    // Names and score texts come from the settings file and the learner; never markup.
+    result->setTextFormat(Qt::PlainText);
+    result->setText(text);
     result->setObjectName(name);
     result->setGeometry(geometry);
     result->setAlignment(alignment);

@@ -19,7 +19,9 @@ frmScoreName::frmScoreName(Prompter &prompter, QWidget *parent)
     setFixedDialogFrame(this, 3375, 1485);
     takeOwnerIcon(this);
 
-    m_lblCaption = new QLabel(QStringLiteral("Please enter your name"), this);
+    m_lblCaption = new QLabel(this);
+    m_lblCaption->setTextFormat(Qt::PlainText);
+    m_lblCaption->setText(QStringLiteral("Please enter your name"));
     m_lblCaption->setObjectName(QStringLiteral("lblCaption"));
     m_lblCaption->setGeometry(twRect(120, 120, 3135, 255));
 

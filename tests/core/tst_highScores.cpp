@@ -4,20 +4,45 @@
 
 #include <QMap>
 
+#include <functional>
+
 namespace {
-// The settings store in memory; every write is also logged, so a test can tell what was written.
+// The settings store in memory; every write is also logged, so a test can tell what was written,
+// in how many writes, and whether the table was read again under the store's lock first.
 class MemoryStore : public ScoreStore
 {
 public:
     QMap<QString, QString> values;
     QStringList written;
+    int writes = 0;
+    int writesOutsideLock = 0;
+    bool readUnderLock = false;
 
-    QString readValue(const QString &valueName) override { return values.value(valueName); }
-    void writeValue(const QString &valueName, const QString &text) override
+    QString readValue(const QString &valueName) override
     {
-        values.insert(valueName, text);
-        written.append(valueName);
+        readUnderLock = readUnderLock || m_locked;
+        return values.value(valueName);
     }
+    QString writeValues(const QList<QPair<QString, QString>> &newValues) override
+    {
+        ++writes;
+        if (!m_locked)
+            ++writesOutsideLock;
+        for (const auto &[name, text] : newValues) {
+            values.insert(name, text);
+            written.append(name);
+        }
+        return QString();
+    }
+    void exclusive(const std::function<void()> &step) override
+    {
+        m_locked = true;
+        step();
+        m_locked = false;
+    }
+
+private:
+    bool m_locked = false;
 };
 
 class ScriptedNames : public NameAsker
@@ -25,9 +50,12 @@ class ScriptedNames : public NameAsker
 public:
     explicit ScriptedNames(QString name = QStringLiteral("Carl")) : m_name(std::move(name)) {}
     int asked = 0;
+    std::function<void()> whileAsking; // what happens elsewhere while the learner types
     QString askName() override
     {
         ++asked;
+        if (whileAsking)
+            whileAsking();
         return m_name;
     }
 
@@ -79,6 +107,8 @@ private slots:
     void scoreValue();
     void resultsBeyondSixteenBits();
     void resultsWithNoWordAsked();
+    void resultSavedWhileNameWasAskedStays_data();
+    void resultSavedWhileNameWasAskedStays();
 };
 
 void TestHighScores::firstEverResultEntersAtRankOne()
@@ -99,6 +129,7 @@ void TestHighScores::firstEverResultEntersAtRankOne()
     QCOMPARE(table.boldRank(), 1);
     QCOMPARE(store.written, QStringList{QStringLiteral("s1")});
     QCOMPARE(store.values.value(QStringLiteral("s1")), QStringLiteral("Anna,670/800"));
+    QVERIFY(results.saveFailure.isEmpty());
 }
 
 void TestHighScores::insertionRank_data()
@@ -182,6 +213,8 @@ void TestHighScores::fullTable()
     } else {
         QCOMPARE(names.asked, 1);
         QCOMPARE(store.written.size(), 8);
+        // The whole table in one write, so a table half old and half new cannot come about.
+        QCOMPARE(store.writes, 1);
     }
 
     // Called on its own with a score that cannot enter, the insertion asks nobody.
@@ -305,6 +338,62 @@ void TestHighScores::resultsWithNoWordAsked()
     QCOMPARE(results.scoreLine, QStringLiteral("0/0"));
     QCOMPARE(results.percent, 0);
     QCOMPARE(results.total, 0);
+}
+
+void TestHighScores::resultSavedWhileNameWasAskedStays_data()
+{
+    QTest::addColumn<QStringList>("before");     // the table when the results opened
+    QTest::addColumn<QStringList>("meanwhile");  // saved by another copy while the name was asked
+    QTest::addColumn<int>("finalScore");
+    QTest::addColumn<int>("expectedRank");
+    QTest::addColumn<QStringList>("expectedStored");
+
+    QTest::newRow("a better result came in")
+        << QStringList{"Anna,500/800"} << QStringList{"Xena,700/800", "Anna,500/800"} << 600 << 2
+        << QStringList{"Xena,700/800", "Carl,600/660", "Anna,500/800", "", "", "", "", ""};
+    QTest::newRow("a worse result came in")
+        << QStringList{"Anna,500/800"} << QStringList{"Anna,500/800", "Xena,100/800"} << 600 << 1
+        << QStringList{"Carl,600/660", "Anna,500/800", "Xena,100/800", "", "", "", "", ""};
+    QTest::newRow("an equal result came in first and stays above")
+        << QStringList{} << QStringList{"Xena,600/800"} << 600 << 2
+        << QStringList{"Xena,600/800", "Carl,600/660", "", "", "", "", "", ""};
+    QStringList seven = fullStoredTable();
+    seven.removeLast();
+    QStringList filled = seven;
+    filled.append(QStringLiteral("Xena,150/800"));
+    QTest::newRow("the table filled up and no longer has room")
+        << seven << filled << 120 << 0 << filled;
+}
+
+void TestHighScores::resultSavedWhileNameWasAskedStays()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(int, finalScore);
+    QFETCH(int, expectedRank);
+    QFETCH(QStringList, expectedStored);
+
+    MemoryStore store = storeWith(before);
+    HighScoreTable table;
+    table.loadScores(store);
+    ScriptedNames names;
+    names.whileAsking = [&] {
+        store.values = storeWith(meanwhile).values;
+        store.readUnderLock = false;
+    };
+    table.showResults(finalScore, 20, 10, 20, names, store);
+
+    QCOMPARE(names.asked, 1);
+    QVERIFY(store.readUnderLock);
+    QCOMPARE(store.writesOutsideLock, 0);
+    QCOMPARE(store.writes, expectedRank > 0 ? 1 : 0);
+    QCOMPARE(storedValues(store), expectedStored);
+    QCOMPARE(table.boldRank(), expectedRank);
+    QStringList shown;
+    for (const HighScoreEntry &entry : table.entries())
+        shown.append(entry.name + u',' + entry.scoreText);
+    expectedStored.removeAll(QString());
+    QCOMPARE(shown, expectedStored);
 }
 
 WORTELLO_TEST_MAIN(TestHighScores)

@@ -18,7 +18,12 @@ class MemoryStore : public ScoreStore
 {
 public:
     QString readValue(const QString &name) override { return values.value(name); }
-    void writeValue(const QString &name, const QString &text) override { values[name] = text; }
+    QString writeValues(const QList<QPair<QString, QString>> &newValues) override
+    {
+        for (const auto &[name, text] : newValues)
+            values[name] = text;
+        return QString();
+    }
     QHash<QString, QString> values;
 };
 

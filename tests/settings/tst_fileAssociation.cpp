@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "SmallDisk.h"
+
 #include "settings/modFileAssociations.h"
 #include "ui/AppResources.h"
 
@@ -79,6 +81,7 @@ private slots:
     void quoteExecArgument();
     void execLineIsEscapedForTheEntry();
     void xdgMimeNamesTheType();
+    void fullDiskKeepsTheRegistration();
 
 private:
     QString dataPath(const QString &relative) const { return m_data->path() + u'/' + relative; }
@@ -403,6 +406,35 @@ void TestFileAssociation::xdgMimeNamesTheType()
         QCOMPARE(QString::fromUtf8(query.readAllStandardOutput()).trimmed(),
                  QStringLiteral("application/x-wortello-list"));
     }
+}
+
+void TestFileAssociation::fullDiskKeepsTheRegistration()
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    qputenv("XDG_DATA_HOME", disk.path().toLocal8Bit());
+    // An earlier registration, of another program version.
+    const QString package = disk.path() + QStringLiteral("/mime/packages/wortello-list.xml");
+    const QString entry = disk.path() + QStringLiteral("/applications/wortello.desktop");
+    const QString icon = disk.path() + QStringLiteral("/icons/hicolor/scalable/apps/wortello.svg");
+    const QByteArray oldPackage = "<?xml version=\"1.0\"?><mime-info/>\n";
+    const QByteArray oldEntry = "[Desktop Entry]\nType=Application\nName=Wortello\nExec=/old/wortello %f\n";
+    const QByteArray oldIcon = "<svg/>\n";
+    QVERIFY(writeFile(package, oldPackage));
+    QVERIFY(writeFile(entry, oldEntry));
+    QVERIFY(writeFile(icon, oldIcon));
+    QVERIFY(disk.leaveFreeBlocks(0));
+
+    const AssociationWrites writes = writeAssociationFiles(listTypeAssociation());
+
+    QCOMPARE(readAll(package), oldPackage);
+    QCOMPARE(readAll(entry), oldEntry);
+    QCOMPARE(readAll(icon), oldIcon);
+    QVERIFY(!writes.any());
+    const QString reason = QStringLiteral(": No space left on device");
+    QCOMPARE(writes.failures,
+             (QStringList{icon + reason, package + reason, entry + reason}));
 }
 
 WORTELLO_TEST_MAIN(TestFileAssociation)

@@ -42,6 +42,11 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+bool clearStore()
+{
+    return QFile::remove(settingsFilePath());
+}
+
 } // namespace
 
 class TestSettingsStore : public QObject
@@ -55,6 +60,10 @@ private slots:
     void storeFileFollowsXdgConfigHome();
     void textRoundTripsThroughTheFile_data();
     void textRoundTripsThroughTheFile();
+    void qsettingsAndStoreReadEachOther_data();
+    void qsettingsAndStoreReadEachOther();
+    void handWrittenValueReadsAsQSettingsReadsIt_data();
+    void handWrittenValueReadsAsQSettingsReadsIt();
     void missingValueGivesDefault();
     void valueThatIsNotTextGivesDefault_data();
     void valueThatIsNotTextGivesDefault();
@@ -170,6 +179,107 @@ void TestSettingsStore::textRoundTripsThroughTheFile()
     moveToCopyOfStore();
     QCOMPARE(stored(QStringLiteral("s1")), text);
     QCOMPARE(stored(QStringLiteral("s2")), QStringLiteral("neighbour"));
+}
+
+void TestSettingsStore::qsettingsAndStoreReadEachOther_data()
+{
+    textRoundTripsThroughTheFile_data();
+}
+
+// Stores written by earlier versions of the program (through QSettings) keep loading, and
+// what the program writes now still loads in QSettings.
+void TestSettingsStore::qsettingsAndStoreReadEachOther()
+{
+    QFETCH(QString, text);
+    const QString cut = text.left(text.indexOf(QChar(u'\0')) < 0 ? text.size()
+                                                                 : text.indexOf(QChar(u'\0')));
+    const QString subKey = App + QStringLiteral("\\Fenster Größe");
+    {
+        QSettings older(settingsFilePath(), QSettings::IniFormat);
+        older.setValue(QStringLiteral("s1"), text);
+        older.setValue(QStringLiteral("Fenster Größe/v"), text);
+        older.setValue(QStringLiteral("General/v"), QStringLiteral("group called General"));
+    }
+    QCOMPARE(stored(QStringLiteral("s1")), cut);
+    QCOMPARE(getSetting(RegistryRoot::LocalMachine, subKey, QStringLiteral("v"), QString()), cut);
+    QCOMPARE(getSetting(RegistryRoot::LocalMachine, App + QStringLiteral("\\General"),
+                        QStringLiteral("v"), QString()),
+             QStringLiteral("group called General"));
+
+    QVERIFY(clearStore());
+    store(QStringLiteral("s2"), text);
+    saveSetting(RegistryRoot::LocalMachine, subKey, QStringLiteral("w"), text);
+    saveSetting(RegistryRoot::ClassesRoot, QStringLiteral(".LST"), QString(), text);
+    QSettings newer(settingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(newer.status(), QSettings::NoError);
+    QCOMPARE(newer.value(QStringLiteral("s2")).typeId(), int(QMetaType::QString));
+    QCOMPARE(newer.value(QStringLiteral("s2")).toString(), text);
+    QCOMPARE(newer.value(QStringLiteral("Fenster Größe/w")).toString(), text);
+    QCOMPARE(newer.value(QStringLiteral("HKEY_CLASSES_ROOT/.LST/(Default)")).toString(), text);
+}
+
+void TestSettingsStore::handWrittenValueReadsAsQSettingsReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("plain") << QByteArray("v=Anna,");
+    QTest::newRow("quoted with comma") << QByteArray("v=\"Anna,1/2\"");
+    QTest::newRow("spaces around") << QByteArray("v =   Anna  ");
+    QTest::newRow("escaped tab then spaces") << QByteArray("v=  a  \\t  ");
+    QTest::newRow("quoted spaces kept") << QByteArray("v=\"  a  \"");
+    QTest::newRow("quote in the middle") << QByteArray("v=a \"b c\" d");
+    QTest::newRow("named escapes") << QByteArray("v=\\a\\b\\f\\n\\r\\t\\v\\\"\\?\\'\\\\");
+    QTest::newRow("hex escapes") << QByteArray("v=\\x41\\x20ac\\x7g");
+    QTest::newRow("octal escapes") << QByteArray("v=\\101\\0x\\7");
+    QTest::newRow("unknown escape dropped") << QByteArray("v=a\\qb");
+    QTest::newRow("backslash at the end") << QByteArray("v=ab  \\");
+    QTest::newRow("continued on the next line") << QByteArray("v=ab\\\ncd");
+    QTest::newRow("quoted line break") << QByteArray("v=\"a\nb\"");
+    QTest::newRow("semicolon ends the value") << QByteArray("v=a;b");
+    QTest::newRow("quoted semicolon") << QByteArray("v=\"a;b\"");
+    QTest::newRow("equals in the value") << QByteArray("v=a=b");
+    QTest::newRow("UTF-8") << QByteArray("v=J\xC3\xB6rg \xE2\x82\xAC");
+    QTest::newRow("list") << QByteArray("v=a, b");
+    QTest::newRow("quoted list") << QByteArray("v=\"a\", \"b\"");
+    QTest::newRow("doubled at sign") << QByteArray("v=@@home");
+    QTest::newRow("single at sign") << QByteArray("v=@home");
+    QTest::newRow("marked string with zero") << QByteArray("v=@String(a\\0b)");
+    QTest::newRow("marked string unclosed") << QByteArray("v=@String(ab");
+    QTest::newRow("variant unclosed") << QByteArray("v=@Variant(ab");
+    QTest::newRow("date and time") << QByteArray("v=@DateTime(ab)");
+    QTest::newRow("rectangle") << QByteArray("v=@Rect(1 2 3 4)");
+    QTest::newRow("rectangle of three") << QByteArray("v=@Rect(1 2 3)");
+    QTest::newRow("size") << QByteArray("v=@Size(1 2)");
+    QTest::newRow("point of one") << QByteArray("v=@Point(1)");
+    QTest::newRow("unknown kind") << QByteArray("v=@Foo(1)");
+    QTest::newRow("empty") << QByteArray("v=");
+    QTest::newRow("key escapes") << QByteArray("%76=x");
+    QTest::newRow("later line wins") << QByteArray("v=first\nv=second");
+    QTest::newRow("comment line") << QByteArray("; v=comment\nv=value");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFv=x");
+    QTest::newRow("line without equals") << QByteArray("junk\nv=x");
+    QTest::newRow("carriage returns") << QByteArray("v=x\r\nw=y\r\n");
+    QTest::newRow("section in other case") << QByteArray("[GENERAL]\nv=x");
+    QTest::newRow("other section") << QByteArray("[Fenster]\nv=x");
+    QTest::newRow("unclosed section") << QByteArray("[Fenster\nv=x");
+}
+
+// Whatever stands in the file, the store reads the text QSettings reads there, or the default
+// where QSettings reads something other than text.
+void TestSettingsStore::handWrittenValueReadsAsQSettingsReadsIt()
+{
+    QFETCH(QByteArray, line);
+    QVERIFY(writeFile(settingsFilePath(), line + '\n'));
+    const QSettings reference(settingsFilePath(), QSettings::IniFormat);
+    for (const QString &name : {QStringLiteral("v"), QStringLiteral("w")}) {
+        const QVariant value = reference.value(name);
+        QString expected = QStringLiteral("<default>");
+        if (value.typeId() == QMetaType::QString) {
+            expected = value.toString();
+            if (expected.indexOf(QChar(u'\0')) >= 0)
+                expected.truncate(expected.indexOf(QChar(u'\0')));
+        }
+        QCOMPARE(stored(name), expected);
+    }
 }
 
 void TestSettingsStore::missingValueGivesDefault()
@@ -415,8 +525,9 @@ void TestSettingsStore::largeSizeOnAndOff()
 void TestSettingsStore::highScoresRoundTrip()
 {
     SettingsScoreStore scores;
-    scores.writeValue(QStringLiteral("s1"), QStringLiteral("Jörg Müller,670/800"));
-    scores.writeValue(QStringLiteral("s2"), QStringLiteral(" Anna ,12/20"));
+    QCOMPARE(scores.writeValues({{QStringLiteral("s1"), QStringLiteral("Jörg Müller,670/800")},
+                                 {QStringLiteral("s2"), QStringLiteral(" Anna ,12/20")}}),
+             QString());
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Jörg Müller,670/800"));
     moveToCopyOfStore();
 
@@ -435,7 +546,7 @@ void TestSettingsStore::savedOptionsSurviveARestart()
 {
     saveTestModes(false, false, false, false);
     largeSizeOn();
-    SettingsScoreStore().writeValue(QStringLiteral("s1"), QStringLiteral("Jörg, der Erste,670/800"));
+    SettingsScoreStore().writeValues({{QStringLiteral("s1"), QStringLiteral("Jörg, der Erste,670/800")}});
 
     // A copy of this program, with its own temporary home, reads the same store.
     QProcess child;

@@ -9,6 +9,7 @@
 #include "ui/modFormFunctions.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,10 +24,13 @@ class MemoryScoreStore : public ScoreStore
 {
 public:
     QString readValue(const QString &valueName) override { return values.value(valueName); }
-    void writeValue(const QString &valueName, const QString &text) override
+    QString writeValues(const QList<QPair<QString, QString>> &newValues) override
     {
-        values.insert(valueName, text);
-        written.append(valueName);
+        for (const auto &[name, text] : newValues) {
+            values.insert(name, text);
+            written.append(name);
+        }
+        return QString();
     }
 
     QMap<QString, QString> values;
@@ -126,6 +130,8 @@ private slots:
     void resultsFrameShowsCounts();
     void viewOnlyShowsTableAndChangesNothing();
     void okClosesScoreWindow();
+    void markupInStoredTextShowsLiterally_data();
+    void markupInStoredTextShowsLiterally();
 
     void nameWindowRefusesEmptyName_data();
     void nameWindowRefusesEmptyName();
@@ -314,6 +320,43 @@ void TestScoreWindows::okClosesScoreWindow()
     QVERIFY(closed);
     QVERIFY(helper.wasHandled(QStringLiteral("frmScore")));
     QVERIFY(store.written.isEmpty());
+}
+
+void TestScoreWindows::markupInStoredTextShowsLiterally_data()
+{
+    QTest::addColumn<bool>("viewOnly");
+    QTest::newRow("view the table") << true;
+    QTest::newRow("results with a new entry") << false;
+}
+
+void TestScoreWindows::markupInStoredTextShowsLiterally()
+{
+    QFETCH(bool, viewOnly);
+    // Rendered as rich text, the picture would be read from the file at every look at the table.
+    const QString picture = QStringLiteral("<img src=\"%1/no-such-picture.png\">").arg(QDir::tempPath());
+    MemoryScoreStore store = storeWith({picture + QStringLiteral(",700/800<b>!</b>"),
+                                        QStringLiteral("<i>Ben</i>,600/800")});
+    ScriptedPrompter prompter;
+    ModalHelper helper;
+    if (!viewOnly)
+        answerName(helper, QStringLiteral("<u>Anna</u>"));
+    TestState state = finishedTest(650);
+    frmScore window(state, viewOnly, store, prompter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList expected = {picture + QStringLiteral(",700/800<b>!</b>")};
+    if (!viewOnly)
+        expected.append(QStringLiteral("<u>Anna</u>,650/800"));
+    expected.append(QStringLiteral("<i>Ben</i>,600/800"));
+    QCOMPARE(shownRows(window), expected);
+    for (QLabel *label : window.findChildren<QLabel *>())
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+
+    ScriptedPrompter namePrompter;
+    frmScoreName nameWindow(namePrompter);
+    for (QLabel *label : nameWindow.findChildren<QLabel *>())
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
 }
 
 void TestScoreWindows::nameWindowRefusesEmptyName_data()
