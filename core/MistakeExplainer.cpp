@@ -9,10 +9,11 @@
 namespace MistakeExplainer {
 namespace {
 
-QString tr(const char *text)
+// Texts shown to the user, in the translation context of this module.
+struct Texts
 {
-    return QCoreApplication::translate("MistakeExplainer", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MistakeExplainer)
+};
 
 // The plain vowel of an umlaut, or a null character for any other letter.
 QChar plainVowelOf(QChar c)
@@ -49,7 +50,7 @@ std::optional<Explanation> nounCapital(const QString &expected, const QString &t
     lowered[4] = expected.at(4).toLower();
     if (typed != lowered)
         return std::nullopt;
-    return make(Kind::NounCapital, tr("Nouns begin with a capital"));
+    return make(Kind::NounCapital, Texts::tr("Nouns begin with a capital"));
 }
 
 std::optional<Explanation> article(const QString &expected, const QString &typed)
@@ -59,10 +60,10 @@ std::optional<Explanation> article(const QString &expected, const QString &typed
     const QString noun = stripArticle(expected);
     if (isNoun(typed) && stripArticle(typed) == noun) {
         return make(Kind::WrongArticle,
-                    tr("Article: %1, not %2").arg(expected.left(3), typed.left(3)));
+                    Texts::tr("Article: %1, not %2").arg(expected.left(3), typed.left(3)));
     }
     if (typed == trimLeadingSpaces(noun))
-        return make(Kind::MissingArticle, tr("Nouns take their article: %1").arg(expected));
+        return make(Kind::MissingArticle, Texts::tr("Nouns take their article: %1").arg(expected));
     return std::nullopt;
 }
 
@@ -82,10 +83,10 @@ std::optional<Explanation> umlaut(const QString &expected, const QString &typed)
         QString note;
         if (plainVowelOf(want) == got) {
             ++leftOut;
-            note = tr("%1, not %2").arg(want, got);
+            note = Texts::tr("%1, not %2").arg(want, got);
         } else if (plainVowelOf(got) == want) {
             ++added;
-            note = tr("%1, not %2").arg(want, got);
+            note = Texts::tr("%1, not %2").arg(want, got);
         } else {
             return std::nullopt;
         }
@@ -95,8 +96,8 @@ std::optional<Explanation> umlaut(const QString &expected, const QString &typed)
     if (leftOut > 0 && added > 0)
         return std::nullopt;
     const QString joined = notes.join(QStringLiteral("; "));
-    return make(Kind::Umlaut, leftOut > 0 ? tr("Umlaut: %1").arg(joined)
-                                          : tr("No umlaut: %1").arg(joined));
+    return make(Kind::Umlaut, leftOut > 0 ? Texts::tr("Umlaut: %1").arg(joined)
+                                          : Texts::tr("No umlaut: %1").arg(joined));
 }
 
 // How the German letters are written where a keyboard lacks them.
@@ -127,7 +128,7 @@ std::optional<Explanation> umlautWrittenOut(const QString &expected, const QStri
         bool matched = false;
         for (const QString &form : writtenOutForms(want)) {
             if (QStringView(typed).mid(j).startsWith(form)) {
-                const QString note = tr("%1, not %2").arg(want).arg(form);
+                const QString note = Texts::tr("%1, not %2").arg(want).arg(form);
                 if (!notes.contains(note))
                     notes.append(note);
                 j += form.size();
@@ -140,7 +141,8 @@ std::optional<Explanation> umlautWrittenOut(const QString &expected, const QStri
     }
     if (j != typed.size() || notes.isEmpty())
         return std::nullopt;
-    return make(Kind::UmlautWrittenOut, tr("Write %1").arg(notes.join(QStringLiteral("; "))));
+    return make(Kind::UmlautWrittenOut,
+                Texts::tr("Write %1").arg(notes.join(QStringLiteral("; "))));
 }
 
 // "text" begins with the word and a space, the word in any case ("The dog").
@@ -162,12 +164,14 @@ std::optional<Explanation> englishParticle(const QString &expected, const QStrin
     for (const QString &word : {to, the}) {
         if (beginsWithWord(expected, word) && typed == afterWord(expected, word)) {
             return make(Kind::EnglishParticle,
-                        (word == to ? tr("Verbs take \"to\": %1") : tr("Nouns take \"the\": %1"))
+                        (word == to ? Texts::tr("Verbs take \"to\": %1")
+                                    : Texts::tr("Nouns take \"the\": %1"))
                             .arg(expected));
         }
         if (beginsWithWord(typed, word) && afterWord(typed, word) == expected) {
             return make(Kind::EnglishParticle,
-                        (word == to ? tr("No \"to\" here: %1") : tr("No \"the\" here: %1"))
+                        (word == to ? Texts::tr("No \"to\" here: %1")
+                                    : Texts::tr("No \"the\" here: %1"))
                             .arg(expected));
         }
     }
@@ -208,7 +212,7 @@ std::optional<Explanation> explainMistake(const QString &expectedText, const QSt
     if (typed.isEmpty() || expected.isEmpty() || typed == expected)
         return std::nullopt;
     if (typed == trimSpaces(prompt))
-        return make(Kind::TypedPrompt, tr("That is the word asked"));
+        return make(Kind::TypedPrompt, Texts::tr("That is the word asked"));
 
     if (side == Side::German) {
         if (auto found = nounCapital(expected, typed))
@@ -224,7 +228,7 @@ std::optional<Explanation> explainMistake(const QString &expectedText, const QSt
     }
 
     if (oneLetterOff(expected, typed))
-        return make(Kind::OneLetterOff, tr("One letter off"));
+        return make(Kind::OneLetterOff, Texts::tr("One letter off"));
     return std::nullopt;
 }
 
