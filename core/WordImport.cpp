@@ -400,8 +400,11 @@ Result parseDelimitedText(const QByteArray &bytes, bool skipHeader)
     bool first = true;
     while (!scanner.atEnd()) {
         const Record record = scanner.next();
-        if (std::exchange(first, false) && skipHeader)
+        // A broken header that ran to the end of the file took the whole list with it: say so.
+        if (std::exchange(first, false) && skipHeader
+            && (record.problem.isEmpty() || !scanner.atEnd())) {
             continue;
+        }
         if (!record.problem.isEmpty()) {
             result.skipped.append(SkippedPair{record.line, record.problem});
             continue;

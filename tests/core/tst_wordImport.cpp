@@ -121,6 +121,10 @@ void TestWordImport::delimitedText_data()
     row("a tab anywhere in the first line", "  Hund  ,\t dog \n", {{"Hund  ,", "dog"}});
     row("header skipped", "German,English\nHund,dog\n", {{"Hund", "dog"}}, {}, true);
     row("header kept", "German,English\nHund,dog\n", {{"German", "English"}, {"Hund", "dog"}});
+    row("unclosed quote in a skipped header", "\"German,English\nHund,dog\n", {},
+        {"Line 1: a double quote opened on this line is never closed, so the rest of the file "
+         "was not read"},
+        true);
     row("header skip with a single line", "Deutsch\tEnglisch\n", {}, {}, true);
 
     // The entries a word list can store.
