@@ -102,10 +102,9 @@ void take(Result &result, int number, const QString &germanText, const QString &
 {
     const QString german = germanText.trimmed();
     const QString english = englishText.trimmed();
-    QString reason;
-    if (german.isEmpty() && english.isEmpty())
-        reason = Texts::tr("both sides are empty");
-    else if (reason = problemWith(german, true); reason.isEmpty())
+    QString reason = german.isEmpty() && english.isEmpty() ? Texts::tr("both sides are empty")
+                                                           : problemWith(german, true);
+    if (reason.isEmpty())
         reason = problemWith(english, false);
     if (reason.isEmpty())
         result.pairs.append(WordPair{german, english});
