@@ -1,0 +1,330 @@
+#include "TestMain.h"
+
+#include "core/WordImport.h"
+
+#include <QStringEncoder>
+
+using namespace WordImport;
+
+char *toString(const WordPair &pair)
+{
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(pair.german, pair.english));
+}
+
+namespace {
+
+const QString Schoen = QStringLiteral("sch\u00F6n");
+const QString Euro = QStringLiteral("\u20AC");
+
+QByteArray utf8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+// A KVTML 2 document with the given identifiers (id, locale) and entries (one text per
+// identifier, in the same order; an empty text leaves that translation out).
+QByteArray kvtmlFile(const QList<QPair<QString, QString>> &identifiers,
+                 const QList<QStringList> &entries)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"kvtml2.dtd\">\n"
+                                 "<kvtml version=\"2.0\">\n"
+                                 " <information><title>Tiere</title></information>\n"
+                                 " <identifiers>\n");
+    for (const auto &[id, locale] : identifiers) {
+        xml += QStringLiteral("  <identifier id=\"%1\"><name>Language %1</name>"
+                              "<locale>%2</locale></identifier>\n")
+                   .arg(id, locale);
+    }
+    xml += QStringLiteral(" </identifiers>\n <entries>\n");
+    for (qsizetype e = 0; e < entries.size(); ++e) {
+        xml += QStringLiteral("  <entry id=\"%1\">\n").arg(e);
+        for (qsizetype t = 0; t < entries.at(e).size(); ++t) {
+            if (entries.at(e).at(t).isEmpty())
+                continue;
+            xml += QStringLiteral("   <translation id=\"%1\"><text>%2</text></translation>\n")
+                       .arg(identifiers.at(t).first, entries.at(e).at(t).toHtmlEscaped());
+        }
+        xml += QStringLiteral("  </entry>\n");
+    }
+    xml += QStringLiteral(" </entries>\n</kvtml>\n");
+    return xml.toUtf8();
+}
+
+const QList<QPair<QString, QString>> GermanEnglish{{"0", "de"}, {"1", "en"}};
+
+} // namespace
+
+class TestWordImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void delimitedText_data();
+    void delimitedText();
+    void kvtml_data();
+    void kvtml();
+    void listLimit_data();
+    void listLimit();
+    void exportBytes();
+    void exportReadsBack();
+};
+
+void TestWordImport::delimitedText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("skipHeader");
+    QTest::addColumn<WordList>("pairs");
+    QTest::addColumn<QStringList>("skipped");
+    QTest::addColumn<QString>("error");
+
+    const auto row = [](const char *tag, const QByteArray &bytes, const WordList &pairs,
+                        const QStringList &skipped = {}, bool skipHeader = false) {
+        QTest::newRow(tag) << bytes << skipHeader << pairs << skipped << QString();
+    };
+    const auto broken = [](const char *tag, const QByteArray &bytes, const QString &error) {
+        QTest::newRow(tag) << bytes << false << WordList{} << QStringList{} << error;
+    };
+
+    // Separators and quoting.
+    row("tab separated", "der Hund\tthe dog\ngehen\tto go\n",
+        {{"der Hund", "the dog"}, {"gehen", "to go"}});
+    row("comma separated", "der Hund,the dog\r\ngehen,to go\r\n",
+        {{"der Hund", "the dog"}, {"gehen", "to go"}});
+    row("further fields ignored", "Hund,dog,noun,3\nKatze\n", {{"Hund", "dog"}},
+        {"Line 2: the English side is missing"});
+    row("quoted comma", "\"Hund, der\",dog\n", {{"Hund, der", "dog"}});
+    row("doubled quote inside", "\"sagt \"\"ja\"\"\",says yes\n", {{"sagt \"ja\"", "says yes"}});
+    row("quote inside an unquoted field", "sagt \"ja\",says yes\n", {{"sagt \"ja\"", "says yes"}});
+    row("quoted tab in a tab file", "\"a\tb\"\tc\n", {{"a\tb", "c"}});
+    row("comma in a tab file", "Hund, der\tdog, the\n", {{"Hund, der", "dog, the"}});
+    row("tab after the first line of a comma file", "Hund,dog\nKatze\tcat,Mieze\n",
+        {{"Hund", "dog"}, {"Katze\tcat", "Mieze"}});
+    row("quoted line break skipped, lines still counted",
+        "\"zwei\r\nZeilen\",two lines\r\nHund,dog\r\n\"a\nb\nc\",x\nKatze,cat\n",
+        {{"Hund", "dog"}, {"Katze", "cat"}},
+        {"Line 1: the German side holds a line break",
+         "Line 4: the German side holds a line break"});
+    row("unclosed quote stops the reading", "Hund,dog\n\"offen,open\nKatze,cat\n",
+        {{"Hund", "dog"}},
+        {"Line 2: a double quote opened on this line is never closed, so the rest of the file "
+         "was not read"});
+    row("text after a closing quote", "\"Ja\" sagen,to say yes\nHund,dog\n", {{"Hund", "dog"}},
+        {"Line 1: text follows a closing double quote"});
+
+    // Lines.
+    row("CR LF, LF and CR line ends", "a,1\r\nb,2\nc,3\rd,4", {{"a", "1"}, {"b", "2"}, {"c", "3"},
+                                                              {"d", "4"}});
+    row("blank lines passed over", "\n,\n  \n\t\t\nHund,dog\n\n", {{"Hund", "dog"}});
+    row("spaces around comma-separated fields", "  Hund  ,  dog \n", {{"Hund", "dog"}});
+    row("spaces around tab-separated fields", "  Hund  \t  dog \n", {{"Hund", "dog"}});
+    row("a tab anywhere in the first line", "  Hund  ,\t dog \n", {{"Hund  ,", "dog"}});
+    row("header skipped", "German,English\nHund,dog\n", {{"Hund", "dog"}}, {}, true);
+    row("header kept", "German,English\nHund,dog\n", {{"German", "English"}, {"Hund", "dog"}});
+    row("unclosed quote in a skipped header", "\"German,English\nHund,dog\n", {},
+        {"Line 1: a double quote opened on this line is never closed, so the rest of the file "
+         "was not read"},
+        true);
+    row("header skip with a single line", "Deutsch\tEnglisch\n", {}, {}, true);
+
+    // The entries a word list can store.
+    row("empty sides", "Hund,\n,dog\n\"\",\"  \"\nKatze,cat\n", {{"Katze", "cat"}},
+        {"Line 1: the English side is empty", "Line 2: the German side is empty"});
+    row("leading quote", "\"\"\"Ja\"\" sagen\",to say yes\n", {},
+        {"Line 1: the German side begins with a double quote, which a word list cannot store"});
+    row("leading quote after a comma", "gut,\"\"\"fine\"\", well\"\n", {},
+        {"Line 1: the English side begins with a double quote, which a word list cannot store"});
+    row("comma with a quote inside", "\"Ja, \"\"gut\"\"\",yes\n", {},
+        {"Line 1: the German side holds both a comma and a double quote, which a word list "
+         "cannot store"});
+    row("longest entry", QByteArray(1000, 'a') + ",long\n", {{QString(1000, u'a'), "long"}});
+    row("entry too long", "x," + QByteArray(1001, 'b') + "\n", {},
+        {"Line 1: the English side is longer than 1000 characters"});
+    row("Cyrillic cannot be stored", utf8(u"Hund,\u0441\u043E\u0431\u0430\u043A\u0430\n"_qs), {},
+        {u"Line 1: the English side holds the character '\u0441', which a word list cannot "
+         "store"_qs});
+    row("emoji named whole", utf8(u"Hund \U0001F415,dog\n"_qs), {},
+        {u"Line 1: the German side holds the character '\U0001F415', which a word list cannot "
+         "store"_qs});
+    row("euro and umlauts kept", utf8(Schoen + ",beautiful\nder " + Euro + ",the euro\n"),
+        {{Schoen, "beautiful"}, {"der " + Euro, "the euro"}});
+
+    // Encodings.
+    row("UTF-8 with byte order mark", "\xEF\xBB\xBF" + utf8(Schoen + "\tbeautiful\n"),
+        {{Schoen, "beautiful"}});
+    row("Windows-1252", "sch\xF6n,beautiful\n\x80,euro\n",
+        {{Schoen, "beautiful"}, {Euro, "euro"}});
+    row("mark in front of Windows-1252", "\xEF\xBB\xBFsch\xF6n,beautiful\n",
+        {{Schoen, "beautiful"}});
+    row("UTF-16 with byte order mark",
+        QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(
+            QString(Schoen + "\tbeautiful\r\n")),
+        {{Schoen, "beautiful"}});
+
+    // Files that are no list at all.
+    broken("empty file", "", "The file is empty.");
+    broken("only blank lines", "  \r\n\r\n", "The file is empty.");
+    broken("only a byte order mark", "\xEF\xBB\xBF", "The file is empty.");
+    broken("NUL bytes", QByteArray("Hund,dog\n\0\x01\x02", 12),
+           "The file holds binary data (NUL bytes), not a word list.");
+}
+
+void TestWordImport::delimitedText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, skipHeader);
+    QFETCH(WordList, pairs);
+    QFETCH(QStringList, skipped);
+    QFETCH(QString, error);
+
+    const Result result = parseDelimitedText(bytes, skipHeader);
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.pairs, pairs);
+    QCOMPARE(describeSkipped(result), skipped);
+}
+
+void TestWordImport::kvtml_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("germanId"); // as found in the file; empty: the user must choose
+    QTest::addColumn<QString>("chosenId"); // the user's choice; empty: the one found
+    QTest::addColumn<WordList>("pairs");
+    QTest::addColumn<QStringList>("skipped");
+    QTest::addColumn<QString>("error");
+
+    const auto row = [](const char *tag, const QByteArray &bytes, const QString &germanId,
+                        const QString &chosenId, const WordList &pairs,
+                        const QStringList &skipped = {}) {
+        QTest::newRow(tag) << bytes << germanId << chosenId << pairs << skipped << QString();
+    };
+    const auto broken = [](const char *tag, const QByteArray &bytes, const QString &error) {
+        QTest::newRow(tag) << bytes << QString() << QStringLiteral("0") << WordList{}
+                           << QStringList{} << error;
+    };
+
+    row("German first", kvtmlFile(GermanEnglish, {{"der Hund", "the dog"}, {Schoen, "beautiful"}}),
+        "0", {}, {{"der Hund", "the dog"}, {Schoen, "beautiful"}});
+    row("German second, de_DE", kvtmlFile({{"0", "en"}, {"1", "de_DE"}}, {{"the dog", "der Hund"}}),
+        "1", {}, {{"der Hund", "the dog"}});
+    row("DE-at in capitals", kvtmlFile({{"a", "en_GB"}, {"b", "DE-at"}}, {{"the dog", "der Hund"}}),
+        "b", {}, {{"der Hund", "the dog"}});
+    row("English is the first other language",
+        kvtmlFile({{"0", "fr"}, {"1", "de"}, {"2", "en"}}, {{"le chien", "der Hund", "the dog"}}), "1",
+        {}, {{"der Hund", "le chien"}});
+    row("no German: the user chooses",
+        kvtmlFile({{"0", "en"}, {"1", "nl"}}, {{"the dog", "de hond"}}), "", "1",
+        {{"de hond", "the dog"}});
+    row("Danish is not German", kvtmlFile({{"0", "da"}, {"1", "dex"}, {"2", "en"}}, {{"a", "b", "c"}}),
+        "", "0", {{"a", "b"}});
+    row("entries that cannot be stored",
+        kvtmlFile(GermanEnglish, {{"der Hund", ""},
+                              {"", ""},
+                              {"Katze, die", "\"cat\""},
+                              {"sagen", u"to say \u201Cyes\u201D \u2192 ok"_qs},
+                              {"gehen", "to go"}}),
+        "0", {}, {{"gehen", "to go"}},
+        {"Entry 1: the English side is empty", "Entry 2: both sides are empty",
+         "Entry 3: the English side begins with a double quote, which a word list cannot store",
+         u"Entry 4: the English side holds the character '\u2192', which a word list cannot "
+         "store"_qs});
+
+    QByteArray nested = kvtmlFile(GermanEnglish, {{"gehen", "to go"}});
+    nested.replace("<translation id=\"0\">",
+                   "<translation id=\"0\"><conjugation><tense>Pr\xC3\xA4sens</tense><singular>"
+                   "<firstperson><text>gehe</text></firstperson></singular></conjugation>");
+    row("nested texts are not the word", nested, "0", {}, {{"gehen", "to go"}});
+
+    broken("bad XML", "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers>"
+                      "<identifier id=\"0\"></kvtml>",
+           "The file is not valid XML (line 1: Opening and ending tag mismatch.).");
+    QByteArray trailing = kvtmlFile(GermanEnglish, {{"Hund", "dog"}});
+    broken("garbage after the document", trailing + "<kvtml>",
+           "The file is not valid XML (line 16: Extra content at end of document.).");
+    broken("not KVTML", "<?xml version=\"1.0\"?><html><body/></html>",
+           "The file is not a KVTML vocabulary file.");
+    broken("KVTML version 1", "<?xml version=\"1.0\"?><kvtml><e><o>Hund</o><t>dog</t></e></kvtml>",
+           "Only KVTML files of version 2 can be read.");
+    broken("one language only", kvtmlFile({{"0", "de"}}, {{"Hund"}}),
+           "The file does not name two languages.");
+    broken("empty file", "", "The file is empty.");
+    broken("NUL bytes", QByteArray("<?xml version=\"1.0\"?>\0<kvtml/>", 30),
+           "The file holds binary data (NUL bytes), not a word list.");
+    QTest::newRow("chosen language not in the file")
+        << kvtmlFile(GermanEnglish, {{"Hund", "dog"}}) << QStringLiteral("0") << QStringLiteral("7")
+        << WordList{} << QStringList{}
+        << QStringLiteral("The file has no language with the identifier '7'.");
+}
+
+void TestWordImport::kvtml()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, germanId);
+    QFETCH(QString, chosenId);
+    QFETCH(WordList, pairs);
+    QFETCH(QStringList, skipped);
+    QFETCH(QString, error);
+
+    const KvtmlLanguages languages = readKvtmlLanguages(bytes);
+    if (languages.ok()) {
+        QCOMPARE(languages.germanId, germanId);
+        QVERIFY(languages.identifiers.size() >= 2);
+    } else {
+        QCOMPARE(languages.error, error);
+    }
+
+    const Result result = parseKvtml(bytes, chosenId.isEmpty() ? germanId : chosenId);
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.pairs, pairs);
+    QCOMPARE(describeSkipped(result), skipped);
+}
+
+void TestWordImport::listLimit_data()
+{
+    QTest::addColumn<int>("existing");
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<bool>("exceeds");
+
+    QTest::newRow("import fills an empty list") << 0 << MaxWordPairs << false;
+    QTest::newRow("one pair past the limit") << 1 << MaxWordPairs << true;
+    QTest::newRow("full list, nothing imported") << MaxWordPairs << 0 << false;
+    QTest::newRow("full list, one imported") << MaxWordPairs << 1 << true;
+    QTest::newRow("together exactly the limit") << 30000 << 2767 << false;
+}
+
+void TestWordImport::listLimit()
+{
+    QFETCH(int, existing);
+    QFETCH(int, imported);
+    QFETCH(bool, exceeds);
+    QCOMPARE(exceedsListLimit(existing, imported), exceeds);
+}
+
+void TestWordImport::exportBytes()
+{
+    const WordList pairs{{"der Hund", "the dog"}, {Schoen, "sagt \"ja\""}, {"a\tb", "c"}};
+    QCOMPARE(exportTabSeparated(pairs),
+             "der Hund\tthe dog\r\n" + utf8(Schoen)
+                 + "\t\"sagt \"\"ja\"\"\"\r\n\"a\tb\"\tc\r\n");
+    QCOMPARE(exportTabSeparated({}), QByteArray());
+}
+
+void TestWordImport::exportReadsBack()
+{
+    const WordList pairs{
+        {"der Hund", "the dog"},
+        {"Hund, der", "dog, the"},
+        {"sagt \"ja\"", "says \"yes\""},
+        {QStringLiteral("die \u00C4pfel \u00FCber \u00DF"), QStringLiteral("apples \u00E9")},
+        {"der " + Euro, QStringLiteral("the euro \u201Esign\u201C")},
+        {"Tab\tinside", "x"},
+        {"German", "English"}, // a header-like pair is still a pair when no header is skipped
+    };
+    const QByteArray bytes = exportTabSeparated(pairs);
+    const Result back = parseDelimitedText(bytes, false);
+    QVERIFY2(back.ok(), qPrintable(back.error));
+    QCOMPARE(describeSkipped(back), QStringList());
+    QCOMPARE(back.pairs, pairs);
+}
+
+WORTELLO_TEST_MAIN(TestWordImport)
+#include "tst_wordImport.moc"
