@@ -1,6 +1,9 @@
 #include "ui/AppResources.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void registerResources()
@@ -34,4 +37,15 @@ QIcon wortelloIcon()
 QIcon listEditorIcon()
 {
     return iconInSizes(QStringLiteral("listeditor"), {16, 24, 32, 48, 64, 128});
+}
+
+QString examplesFolder()
+{
+    const QString relative = QStringLiteral("wortello/examples");
+    // Installed: <prefix>/bin/wortello beside <prefix>/share/wortello/examples.
+    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + relative);
+    if (beside.exists())
+        return beside.canonicalPath();
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative,
+                                  QStandardPaths::LocateDirectory);
 }

@@ -11,3 +11,9 @@ QIcon wortelloIcon();
 
 // The list editor's icon, which its dialogs and the finder windows take over.
 QIcon listEditorIcon();
+
+class QString;
+
+// The folder of the sample lists that come with the program (share/wortello/examples beside the
+// installed program, or in the data folders of the desktop). Empty when there is none.
+QString examplesFolder();
