@@ -180,7 +180,8 @@ void TestEngine::resetClock()
 int TestEngine::computeFinalScore()
 {
     m_state.scoFinalScore = ::computeFinalScore(m_state.total, m_state.score,
-                                                m_state.longestStreak, m_state.elapsedSeconds);
+                                                m_state.longestStreak, m_state.elapsedSeconds,
+                                                m_state.TestLimit);
     return m_state.scoFinalScore;
 }
 

@@ -527,6 +527,22 @@ void TestTestEngine::finalScoreOfAWholeTest()
     QCOMPARE(engine.computeFinalScore(), 280);
     QCOMPARE(state.scoFinalScore, 280);
 
+    // Practice mode over 3 pairs, each missed once before all come right: the speed term counts
+    // no more answers than there are pairs, so the score stays below the perfect 100.
+    state.ModeIsPractice = true;
+    state.doRandom = false;
+    engine.start(numberedPairs(3));
+    for (const bool right : {false, false, false, true, true, true}) {
+        QVERIFY(!engine.isFinished());
+        engine.getwords();
+        engine.tick();
+        answer(engine, right);
+    }
+    QVERIFY(engine.isFinished());
+    QCOMPARE(state.total, 6);
+    QCOMPARE(engine.computeFinalScore(), 90);
+    state.ModeIsPractice = false;
+
     // A test that ended before any answer scores 0 and does not fail.
     state.selectedNumWords = 0;
     engine.start(numberedPairs(3));

@@ -50,6 +50,7 @@ private slots:
     void init() { clearSettings(); }
 
     void sequentialPracticeWithOneWrongAnswer();
+    void practiceMistakesStayBelowAPerfectRun();
     void correctBoxAroundTheCounters();
     void capitalisationWarningComesFirst_data();
     void capitalisationWarningComesFirst();
@@ -123,9 +124,9 @@ void tst_testRun::sequentialPracticeWithOneWrongAnswer()
     // the review of the one wrong pair.
     QCOMPARE(f.endWindows.seen, (QStringList{"frmScoreName", "frmScore", "frmWrongWords"}));
 
-    // n 4, c 3, L 2, t 12: (3 + 2 + 0 + 4 / 1) x 10.
-    QCOMPARE(w.state().scoFinalScore, computeFinalScore(4, 3, 2, 12));
-    QCOMPARE(w.state().scoFinalScore, 90);
+    // n 4, c 3, L 2, t 12 over 3 pairs: (3 + 2 + 0 + 3 / 1) x 10; speed counts one answer a pair.
+    QCOMPARE(w.state().scoFinalScore, computeFinalScore(4, 3, 2, 12, 3));
+    QCOMPARE(w.state().scoFinalScore, 80);
     QCOMPARE(f.text("txtCorrect"), QStringLiteral("3"));
     QCOMPARE(f.text("txtWrong"), QStringLiteral("1"));
     QCOMPARE(f.text("longestStreakDisp"), QStringLiteral("2"));
@@ -144,6 +145,33 @@ void tst_testRun::sequentialPracticeWithOneWrongAnswer()
     QVERIFY(w.state().wrongGer.isEmpty());
     QVERIFY(!f.clock()->isActive());
     QVERIFY(f.prompter.calls.isEmpty());
+}
+
+void tst_testRun::practiceMistakesStayBelowAPerfectRun()
+{
+    // Sequential practice over three pairs: every pair missed once and typed in again, then all
+    // three right, a second an answer. Six answers must not earn more than a perfect run of
+    // three, whose score is the maximum shown: 100/100.
+    MainWindowFixture f;
+    frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()));
+    f.action("mnuStart")->trigger();
+    f.clock()->stop();
+    ModalHelper modals;
+    for (const char *expected : {"der Hund", "die Katze", "das Pferd"}) {
+        modals.expect(QStringLiteral("frmWrong"), retype(QString::fromUtf8(expected)));
+        w.timerTick();
+        f.answer(QStringLiteral("falsch"));
+    }
+    for (int i = 0; i < 3; ++i) {
+        modals.expect(QStringLiteral("frmCorrect"), closeCorrect);
+        w.timerTick();
+        f.answer(w.state().ger);
+    }
+    QVERIFY2(modals.allHandled(), qPrintable(modals.pending().join(',')));
+    QVERIFY(!w.testRunning());
+    QVERIFY(f.endWindows.seen.contains(QStringLiteral("frmScore")));
+    // (3 right + run of 3 + no bonus + 3 for speed) x 10.
+    QCOMPARE(f.endWindows.scoreLine, QStringLiteral("90/100"));
 }
 
 void tst_testRun::correctBoxAroundTheCounters()
