@@ -26,8 +26,9 @@ class TestEngine
 public:
     explicit TestEngine(TestState &state, UniformSource random = clockSeededUniformSource());
 
-    // Fills the pools from the pairs by the side asked, sets TestLimit (limited to the pairs
-    // read) and resets the clock counters.
+    // Fills the pools from the pairs by the side asked, sets TestLimit (every pair in practice
+    // mode and with "All" chosen, else the number of words chosen, limited to the pairs read)
+    // and resets the clock counters.
     void start(const WordList &pairs);
 
     int progress() const;       // score in practice mode, total in test mode

@@ -73,6 +73,7 @@ private slots:
     void missingListAtOpen();
     void missingListAtTestStart();
     void startEndButtonAndKeys();
+    void allAsksEveryPairOfTheListAtStart();
     void drops_data();
     void drops();
     void closingEndsATestAtOnce();
@@ -358,6 +359,48 @@ void tst_mainWindow::startEndButtonAndKeys()
     QTest::keyClick(&w, Qt::Key_F5);
     QVERIFY(!w.testRunning());
     QCOMPARE(f.button("btnStartEnd")->text(), QStringLiteral("Start Test"));
+}
+
+void tst_mainWindow::allAsksEveryPairOfTheListAtStart()
+{
+    // "All" chosen on a list of 3 pairs stays chosen when a list of 10 is opened afterwards.
+    MainWindowFixture f;
+    WordList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.append({QStringLiteral("das Wort %1").arg(i), QStringLiteral("word %1").arg(i)});
+    const QString longer = f.writeList("zehn.lst", ten);
+    frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()));
+
+    ModalHelper modals;
+    modals.expect(QStringLiteral("frmTestMode"), [](QWidget *dialog) {
+        // A click on each option's round button, as the learner makes it.
+        for (const char *option : {"optModeTest", "optAll"}) {
+            auto *button = dialog->findChild<QWidget *>(QString::fromLatin1(option));
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        }
+        clickChild(dialog, QStringLiteral("btnClose"));
+    });
+    f.action("mnuSelectMode")->trigger();
+    QVERIFY(modals.allHandled());
+    QVERIFY(!w.state().ModeIsPractice);
+    QVERIFY(w.state().optAll);
+
+    f.prompter.fileNames = {longer};
+    f.action("mnuOpenList")->trigger();
+    QCOMPARE(f.text("numWordsd"), QStringLiteral("10 words"));
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F4);
+    QVERIFY(w.testRunning());
+    QCOMPARE(f.text("lblRemaining"), QStringLiteral("10 remaining"));
+    for (int i = 1; i <= 10; ++i) {
+        QVERIFY2(w.testRunning(), qPrintable(QStringLiteral("ended after %1").arg(i - 1)));
+        modals.expect(QStringLiteral("frmCorrect"), closeCorrect);
+        f.answer(w.state().ger);
+    }
+    QVERIFY(modals.allHandled());
+    QVERIFY(!w.testRunning());
 }
 
 void tst_mainWindow::drops_data()
