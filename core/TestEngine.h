@@ -51,6 +51,9 @@ public:
     void tick();                            // one clock second
     void resetClock();
     int computeFinalScore();                // into scoFinalScore
+    // A finished test has a score worth ranking only when at least one answer was right: a test
+    // that asked nothing, or had every answer wrong, enters no high score.
+    bool earnedAScore() const { return m_state.score > 0; }
     void endTest();                         // clears counters and the wrong-words record
 
     TestState &state() { return m_state; }

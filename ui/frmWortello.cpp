@@ -352,7 +352,8 @@ void frmWortello::mnuStart_Click()
 {
     menuInitsStart();
     if (!startTestPrep()) {
-        // The list's file has gone since it was opened: no test on the pools of an earlier one.
+        // The list's file has gone since it was opened, or holds nothing to ask: no test on
+        // the pools of an earlier one.
         menuInitsEnd();
         endTest();
         return;

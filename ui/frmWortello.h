@@ -59,7 +59,7 @@ public:
     void menuInitsEnd();
 
     // Refills the pools from the list's file and starts the clock. False, after telling the
-    // learner, when the file cannot be read any more.
+    // learner, when the file cannot be read any more or holds no pairs.
     bool startTestPrep();
     // The next question, or the end of the test when its target is reached.
     void doTest();

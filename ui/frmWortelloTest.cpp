@@ -32,6 +32,14 @@ bool frmWortello::startTestPrep()
         m_prompter.error(this, read.error, QString::fromLatin1(MissingFileTitle));
         return false;
     }
+    if (read.pairs.isEmpty()) {
+        // Nothing to ask: no test, and nothing that could be taken for a result.
+        m_prompter.information(this,
+                               QStringLiteral("The word list '%1' holds no words.")
+                                   .arg(fileNameOf(m_listFileName)),
+                               QStringLiteral("Empty List"));
+        return false;
+    }
     m_engine.start(read.pairs);
 
     longestStreakDisp->setText(QStringLiteral("0"));
@@ -69,8 +77,10 @@ void frmWortello::finishTest()
 void frmWortello::showResultsAndReview()
 {
     // The results, with scoFinalScore and the counts still set; endTest then offers the review
-    // of the wrong words.
-    showResults();
+    // of the wrong words. A test without a single right answer has earned no place among the
+    // best: no name is asked and nothing is written. Its counts stay on show in this window.
+    if (m_engine.earnedAScore())
+        showResults();
     menuInitsEnd();
     endTest();
 }

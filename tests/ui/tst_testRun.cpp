@@ -5,10 +5,12 @@
 
 #include "core/modClockFunctions.h"
 #include "core/modMathFunctions.h"
+#include "settings/SettingsScoreStore.h"
 #include "ui/frmBigWord.h"
 #include "ui/frmWrong.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
 
@@ -67,6 +69,9 @@ private slots:
     void clockTicksAlsoDuringFeedback();
     void endingEarly();
     void targetOfZeroEndsAtOnce();
+    void emptyListStartsNoTest_data();
+    void emptyListStartsNoTest();
+    void noRightAnswerEntersNoScore();
     void bigWordWindowWidth_data();
     void bigWordWindowWidth();
 };
@@ -590,6 +595,78 @@ void tst_testRun::targetOfZeroEndsAtOnce()
     QCOMPARE(f.text("engDisplay"), QString());
     QVERIFY(!f.guess()->isEnabled());
     QVERIFY(!f.clock()->isActive());
+    // Nothing was asked, so nothing is ranked: no name, no results, no entry.
+    QVERIFY(f.endWindows.seen.isEmpty());
+    SettingsScoreStore store;
+    QCOMPARE(store.readValue(QStringLiteral("s1")), QString());
+}
+
+void tst_testRun::emptyListStartsNoTest_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("practice");
+
+    QTest::newRow("0-byte list, practice") << QByteArray() << true;
+    QTest::newRow("0-byte list, test mode with All") << QByteArray() << false;
+    QTest::newRow("a blank line only") << QByteArray("\r\n") << true;
+}
+
+void tst_testRun::emptyListStartsNoTest()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, practice);
+
+    MainWindowFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("leer.lst"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    frmWortello &w = f.openList(path, practice);
+    w.state().optAll = true;
+    QCOMPARE(f.text("numWordsd"), QStringLiteral("0 words"));
+    f.action("mnuStart")->trigger();
+
+    // One message says why, and the window is back where it was: a list open and no test.
+    QCOMPARE(f.prompter.calls.size(), 1);
+    const ScriptedPrompter::Call &call = f.prompter.calls.constFirst();
+    QCOMPARE(call.text, QStringLiteral("The word list 'leer.lst' holds no words."));
+    QCOMPARE(call.title, QStringLiteral("Empty List"));
+    QCOMPARE(call.icon, Prompter::Icon::Information);
+    QCOMPARE(call.buttons, Prompter::Buttons::Ok);
+    QVERIFY(!w.testRunning());
+    QVERIFY(f.action("mnuStart")->isEnabled());
+    QVERIFY(!f.guess()->isEnabled());
+    QVERIFY(!f.clock()->isActive());
+    QCOMPARE(f.text("lblRemaining"), QString());
+    QTest::qWait(50);
+    QVERIFY(f.endWindows.seen.isEmpty());
+    SettingsScoreStore store;
+    QCOMPARE(store.readValue(QStringLiteral("s1")), QString());
+}
+
+void tst_testRun::noRightAnswerEntersNoScore()
+{
+    // Test mode over two words, both missed: the review of the wrong words follows, but no name
+    // is asked and the table stays empty.
+    MainWindowFixture f;
+    frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()), false);
+    w.state().selectedNumWords = 2;
+    f.action("mnuStart")->trigger();
+    ModalHelper modals;
+    modals.expect(QStringLiteral("frmWrong"), retype(QStringLiteral("der Hund")));
+    modals.expect(QStringLiteral("frmWrong"), retype(QStringLiteral("die Katze")));
+    f.answer(QStringLiteral("falsch"));
+    f.answer(QStringLiteral("falsch"));
+    QVERIFY(modals.allHandled());
+    QVERIFY(!w.testRunning());
+    QCOMPARE(f.endWindows.seen, QStringList{QStringLiteral("frmWrongWords")});
+    SettingsScoreStore store;
+    QCOMPARE(store.readValue(QStringLiteral("s1")), QString());
+    // The counts of the test stay on show.
+    QCOMPARE(f.text("txtCorrect"), QStringLiteral("0"));
+    QCOMPARE(f.text("txtWrong"), QStringLiteral("2"));
 }
 
 void tst_testRun::bigWordWindowWidth_data()
