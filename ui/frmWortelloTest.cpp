@@ -57,7 +57,7 @@ void frmWortello::doTest()
     }
     lblRemaining->setText(QString::number(m_engine.remaining()) + QStringLiteral(" remaining"));
     m_engine.getwords();
-    engDisplay->setText(m_state.eng);
+    engDisplay->setPrompt(m_state.eng);
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
     guess->clear();
@@ -69,7 +69,7 @@ void frmWortello::finishTest()
 {
     tmrTimer->stop();
     m_engine.computeFinalScore();
-    engDisplay->clear();
+    engDisplay->clearPrompt();
     guess->clear();
     showResultsAndReview();
 }
@@ -93,7 +93,7 @@ void frmWortello::endTest()
 
     btnGuess->setEnabled(false);
     guess->setEnabled(false);
-    engDisplay->clear();
+    engDisplay->clearPrompt();
     guess->clear();
     lblRemaining->clear();
     resetClock();
@@ -201,6 +201,6 @@ bool frmWortello::btnGuessKeyDown(QKeyEvent *event)
 
 void frmWortello::imgShowBigWord_Click()
 {
-    frmBigWord window(engDisplay->text(), this);
+    frmBigWord window(engDisplay->prompt(), this);
     window.exec();
 }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTextDocument>
 
 namespace {
 
@@ -72,6 +73,7 @@ private slots:
     void emptyListStartsNoTest_data();
     void emptyListStartsNoTest();
     void noRightAnswerEntersNoScore();
+    void longPromptIsElidedWithItsWholeTextAtHand();
     void bigWordWindowWidth_data();
     void bigWordWindowWidth();
 };
@@ -667,6 +669,85 @@ void tst_testRun::noRightAnswerEntersNoScore()
     // The counts of the test stay on show.
     QCOMPARE(f.text("txtCorrect"), QStringLiteral("0"));
     QCOMPARE(f.text("txtWrong"), QStringLiteral("2"));
+}
+
+namespace {
+// The text a tooltip shows: Qt renders it as rich text when it looks like markup.
+QString shownToolTip(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+} // namespace
+
+void tst_testRun::longPromptIsElidedWithItsWholeTextAtHand()
+{
+    const QString prompt = QStringLiteral(
+        "to look forward to something with great pleasure and some impatience");
+    MainWindowFixture f;
+    frmWortello &w = f.openList(f.writeList("lang.lst", {{QStringLiteral("sich auf etwas freuen"),
+                                                         prompt},
+                                                        {QStringLiteral("der Hund"),
+                                                         QStringLiteral("the dog")}}));
+    f.action("mnuStart")->trigger();
+    QLabel *label = f.label("engDisplay");
+
+    // Cut at a word's end or within it, but always with "…", and never wider than the label.
+    auto checkElided = [&] {
+        const QString shown = label->text();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(prompt.startsWith(shown.chopped(1)));
+        QVERIFY(shown.size() > 1);
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QCOMPARE(shownToolTip(label->toolTip()), prompt);
+    };
+    checkElided();
+    if (QTest::currentTestFailed())
+        return;
+    const int normalLength = label->text().size();
+
+    // A wider label shows more of the prompt.
+    label->resize(label->width() * 3 / 2, label->height());
+    checkElided();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(label->text().size() > normalLength);
+    // Large size: a larger font on a larger label, still cut to fit.
+    f.action("mnuLargeSize")->trigger();
+    checkElided();
+    if (QTest::currentTestFailed())
+        return;
+
+    // A key opens the big word from the answer box, with the whole prompt.
+    QString big;
+    ModalHelper modals;
+    modals.expect(QStringLiteral("frmBigWord"), [&](QWidget *window) {
+        big = window->findChild<QLabel *>(QStringLiteral("lblBigWord"))->text();
+        clickChild(window, QStringLiteral("btnClose"));
+    });
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(f.guess(), Qt::Key_F6);
+    QVERIFY(modals.allHandled());
+    QCOMPARE(big, prompt);
+    QVERIFY(f.guess()->text().isEmpty());
+
+    // A short prompt shows whole, with itself as tooltip.
+    modals.expect(QStringLiteral("frmCorrect"), closeCorrect);
+    f.answer(w.state().ger);
+    QVERIFY(modals.allHandled());
+    QCOMPARE(label->text(), QStringLiteral("the dog"));
+    QCOMPARE(shownToolTip(label->toolTip()), QStringLiteral("the dog"));
+
+    // With no test the key does nothing and the prompt has no tooltip.
+    f.action("mnuEnd")->trigger();
+    QCOMPARE(label->toolTip(), QString());
+    QTest::keyClick(&w, Qt::Key_F6);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void tst_testRun::bigWordWindowWidth_data()
