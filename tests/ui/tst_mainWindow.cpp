@@ -3,13 +3,16 @@
 
 #include "mainWindowFixture.h"
 
+#include "ui/frmBigWord.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modObject.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QUrl>
 
 using States = QMap<QString, bool>;
@@ -72,6 +75,9 @@ private slots:
     void openDialog();
     void missingListAtOpen();
     void missingListAtTestStart();
+    void markupInAFileNameShowsLiterally_data();
+    void markupInAFileNameShowsLiterally();
+    void markupInAPromptShowsLiterally();
     void startEndButtonAndKeys();
     void allAsksEveryPairOfTheListAtStart();
     void drops_data();
@@ -307,6 +313,85 @@ void tst_mainWindow::missingListAtOpen()
     QCOMPARE(w.windowTitle(), QStringLiteral("Wortello"));
     QVERIFY(!f.action("mnuStart")->isEnabled());
     QCOMPARE(f.text("numWordsd"), QString());
+}
+
+void tst_mainWindow::markupInAFileNameShowsLiterally_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("bold tag") << "<b>fett.lst" << "Wortello - '<b>fett'";
+    QTest::newRow("picture tag") << "<img src=x>.lst" << "Wortello - '<img src=x>'";
+    QTest::newRow("entity") << "&lt;b&gt;.lst" << "Wortello - '&lt;b&gt;'";
+    QTest::newRow("modified mark") << "neu[*].lst" << "Wortello - 'neu[*]'";
+}
+
+void tst_mainWindow::markupInAFileNameShowsLiterally()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+
+    // The real message boxes, for the "File not found" box.
+    MainWindowFixture f;
+    QtPrompter prompter;
+    frmWortelloOptions options;
+    options.registerFileType = false;
+    frmWortello w(prompter, [] { return 0.0; }, nullptr, options);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    answer.start();
+    w.setListFileName(f.dir.filePath(name));
+    QVERIFY(!w.doOpen());
+    QCOMPARE(shown, QStringLiteral("File not found: '%1'").arg(name));
+    QCOMPARE(format, Qt::PlainText);
+
+    // Opened, the name shows in the caption as it is written.
+    f.writeList(name, threePairs());
+    QVERIFY(w.doOpen());
+    QCOMPARE(w.windowHandle()->title(), caption);
+}
+
+void tst_mainWindow::markupInAPromptShowsLiterally()
+{
+    const QString prompt = QStringLiteral("<img src=\"/dev/zero\"> <b>x</b>");
+    MainWindowFixture f;
+    frmWortello &w = f.openList(f.writeList("tiere.lst", {{QStringLiteral("der Hund"), prompt}}));
+    f.action("mnuStart")->trigger();
+    QLabel *label = f.label("engDisplay");
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), label->fontMetrics().elidedText(prompt, Qt::ElideRight,
+                                                            label->contentsRect().width()));
+    QTextDocument tip;
+    tip.setHtml(label->toolTip());
+    QCOMPARE(tip.toPlainText(), prompt);
+
+    QString big;
+    Qt::TextFormat bigFormat = Qt::AutoText;
+    ModalHelper modals;
+    modals.expect(QStringLiteral("frmBigWord"), [&](QWidget *window) {
+        auto *bigWord = window->findChild<QLabel *>(QStringLiteral("lblBigWord"));
+        big = bigWord->text();
+        bigFormat = bigWord->textFormat();
+        clickChild(window, QStringLiteral("btnClose"));
+    });
+    QTest::mouseClick(f.child<QWidget>("imgShowBigWord"), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(modals.allHandled());
+    QCOMPARE(big, prompt);
+    QCOMPARE(bigFormat, Qt::PlainText);
+    QVERIFY(w.testRunning());
 }
 
 void tst_mainWindow::missingListAtTestStart()
