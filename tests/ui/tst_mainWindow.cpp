@@ -5,6 +5,7 @@
 
 #include "ui/frmBigWord.h"
 #include "ui/modFormFunctions.h"
+#include "ui/modMain.h"
 #include "ui/modObject.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@
 #include <QMimeData>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using States = QMap<QString, bool>;
 Q_DECLARE_METATYPE(QKeySequence)
@@ -78,6 +82,8 @@ private slots:
     void markupInAFileNameShowsLiterally_data();
     void markupInAFileNameShowsLiterally();
     void markupInAPromptShowsLiterally();
+    void commandLine_data();
+    void commandLine();
     void startEndButtonAndKeys();
     void allAsksEveryPairOfTheListAtStart();
     void drops_data();
@@ -392,6 +398,70 @@ void tst_mainWindow::markupInAPromptShowsLiterally()
     QCOMPARE(big, prompt);
     QCOMPARE(bigFormat, Qt::PlainText);
     QVERIFY(w.testRunning());
+}
+
+void tst_mainWindow::commandLine_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments"); // after the program's name; "%" is the folder
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("namesList");
+    QTest::addColumn<QString>("unreachable");
+
+    using Bytes = QList<QByteArray>;
+    QTest::newRow("a list") << Bytes{"%/tiere.lst"} << "%/tiere.lst" << true << "";
+    QTest::newRow("capital LST") << Bytes{"%/TIERE.LST"} << "%/TIERE.LST" << true << "";
+    QTest::newRow("a name split at its space")
+        << Bytes{"%/meine", "tiere.lst"} << "%/meine tiere.lst" << true << "";
+    QTest::newRow("quoted: no list") << Bytes{"\"%/tiere.lst\""} << "\"%/tiere.lst\"" << false
+                                     << "";
+    QTest::newRow("nothing") << Bytes{} << "" << false << "";
+    QTest::newRow("UTF-8 umlaut") << Bytes{"%/\xc3\xa4pfel.lst"} << "%/\u00e4pfel.lst" << true
+                                  << "";
+    QTest::newRow("Latin-1 umlaut, file there")
+        << Bytes{"%/\xe4pfel.lst"} << "%/\ufffdpfel.lst" << true << "\u00e4pfel.lst";
+    QTest::newRow("Latin-1 umlaut, no such file")
+        << Bytes{"%/\xe4rger.lst"} << "%/\ufffdrger.lst" << true << "";
+}
+
+void tst_mainWindow::commandLine()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, text);
+    QFETCH(bool, namesList);
+    QFETCH(QString, unreachable);
+
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    // Files named by their raw bytes: Qt could create neither the Latin-1 name nor read it back.
+    for (const QByteArray &name : {QByteArray("\xe4pfel.lst"), QByteArray("\xc3\xa4pfel.lst"),
+                                  QByteArray("tiere.lst")}) {
+        const int fd = ::open((folder + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+
+    QList<QByteArray> argv = {"wortello"};
+    for (QByteArray argument : arguments)
+        argv.append(argument.replace('%', folder));
+    QList<const char *> pointers;
+    for (const QByteArray &argument : argv)
+        pointers.append(argument.constData());
+
+    const CommandLineList line = readCommandLine(int(pointers.size()), pointers.constData());
+    QCOMPARE(line.text, QString(text).replace(QLatin1Char('%'), dir.path()));
+    QCOMPARE(line.namesList, namesList);
+    QCOMPARE(line.unreachableName, unreachable);
+    if (!unreachable.isEmpty()) {
+        QCOMPARE(unreachableNameMessage(unreachable),
+                 QStringLiteral("The name of the file '\u00e4pfel.lst' is not in UTF-8, so "
+                                "Wortello cannot open it. Rename the file, then open it again."));
+    } else if (namesList && QFile::exists(line.text)) {
+        // A name that survives decoding reaches its file.
+        MainWindowFixture f;
+        frmWortello &w = f.make();
+        w.setListFileName(line.text);
+        QVERIFY(w.doOpen());
+    }
 }
 
 void tst_mainWindow::missingListAtTestStart()
