@@ -1,30 +1,16 @@
 // Start-up of Wortello: with a word list named on the command line the list opens and a test
 // starts at once; otherwise the splash window comes first.
 
+#include "core/modFileFunctions.h"
 #include "ui/AppResources.h"
 #include "ui/frmSplash.h"
 #include "ui/frmWortello.h"
+#include "ui/modMain.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QStringList>
 #include <QTimer>
-
-namespace {
-
-// The arguments after the program's name as one text, the way a desktop hands over a file.
-QString argumentText(const QStringList &arguments)
-{
-    return arguments.mid(1).join(QLatin1Char(' '));
-}
-
-bool namesList(const QString &text)
-{
-    return text.right(4).toLower() == QStringLiteral(".lst");
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -38,13 +24,20 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("wortello"));
     QApplication::setWindowIcon(wortelloIcon());
 
-    const QString text = argumentText(QCoreApplication::arguments());
+    // QApplication has taken its own options out of argv; the rest are the raw bytes the desktop
+    // handed over.
+    const CommandLineList commandLine = readCommandLine(argc, argv);
     frmWortello window;
-    if (namesList(text)) {
+    if (commandLine.namesList) {
         window.show();
-        window.setListFileName(text);
-        if (window.doOpen())
-            window.mnuStart_Click();
+        if (!commandLine.unreachableName.isEmpty()) {
+            defaultPrompter().error(&window, unreachableNameMessage(commandLine.unreachableName),
+                                    QString::fromLatin1(MissingFileTitle));
+        } else {
+            window.setListFileName(commandLine.text);
+            if (window.doOpen())
+                window.mnuStart_Click();
+        }
     } else {
         frmSplash splash;
         splash.exec();

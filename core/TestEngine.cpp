@@ -42,9 +42,13 @@ void TestEngine::start(const WordList &pairs)
     }
 
     const int poolSize = int(s.gerList.size());
-    // A shorter list may have been opened since the number of words was chosen: never ask for
-    // more pairs than there are.
-    s.TestLimit = s.ModeIsPractice ? poolSize : std::clamp(s.selectedNumWords, 0, poolSize);
+    // "All" means every pair of the list read now, not the size of the list that was open when
+    // it was chosen. A number of words is kept, but never more pairs than there are: a shorter
+    // list may have been opened since.
+    if (s.ModeIsPractice || s.optAll)
+        s.TestLimit = poolSize;
+    else
+        s.TestLimit = std::clamp(s.selectedNumWords, 0, poolSize);
 
     s.total = 0;
     s.score = 0;
@@ -180,7 +184,8 @@ void TestEngine::resetClock()
 int TestEngine::computeFinalScore()
 {
     m_state.scoFinalScore = ::computeFinalScore(m_state.total, m_state.score,
-                                                m_state.longestStreak, m_state.elapsedSeconds);
+                                                m_state.longestStreak, m_state.elapsedSeconds,
+                                                m_state.TestLimit);
     return m_state.scoFinalScore;
 }
 

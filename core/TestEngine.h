@@ -26,8 +26,9 @@ class TestEngine
 public:
     explicit TestEngine(TestState &state, UniformSource random = clockSeededUniformSource());
 
-    // Fills the pools from the pairs by the side asked, sets TestLimit (limited to the pairs
-    // read) and resets the clock counters.
+    // Fills the pools from the pairs by the side asked, sets TestLimit (every pair in practice
+    // mode and with "All" chosen, else the number of words chosen, limited to the pairs read)
+    // and resets the clock counters.
     void start(const WordList &pairs);
 
     int progress() const;       // score in practice mode, total in test mode
@@ -50,6 +51,9 @@ public:
     void tick();                            // one clock second
     void resetClock();
     int computeFinalScore();                // into scoFinalScore
+    // A finished test has a score worth ranking only when at least one answer was right: a test
+    // that asked nothing, or had every answer wrong, enters no high score.
+    bool earnedAScore() const { return m_state.score > 0; }
     void endTest();                         // clears counters and the wrong-words record
 
     TestState &state() { return m_state; }

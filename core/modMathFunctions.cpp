@@ -94,7 +94,7 @@ int roundHalfToEven(double x)
 }
 } // namespace
 
-int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds)
+int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds, int testLimit)
 {
     // No answer at all (a target of 0): nothing to score, and every term would divide by 0.
     if (n <= 0)
@@ -108,8 +108,13 @@ int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds)
     bool numeric = false;
     const double root = squareRootText(secondsPerWord).toDouble(&numeric);
     const int divisor = numeric ? int(std::floor(root)) : 0;
+    // Practice mode asks a missed pair again, so a run with mistakes gives more answers than the
+    // test has pairs. Speed earns marks for at most one answer per pair: mistakes must not lift a
+    // score above the maximum, or above a perfect run at the same pace.
+    const int speedAnswers = std::clamp(testLimit, 0, n);
     // Under one second per word the divisor is 0: that is as fast as it gets, full marks.
-    const int scoSpeed = divisor <= 0 ? n : roundHalfToEven(double(n) / divisor);
+    const int scoSpeed = divisor <= 0 ? speedAnswers
+                                      : roundHalfToEven(double(speedAnswers) / divisor);
 
     return (scoCorrect + scoStreak + scoBonus + scoSpeed) * 10;
 }

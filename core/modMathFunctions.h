@@ -23,5 +23,6 @@ int resultsPercent(int score, int total);
 // Highest final score a test of testLimit words can reach: (testLimit / 3 + 3 * testLimit) * 10.
 int maximumScore(int testLimit);
 
-// Final score of a test: n answers, c correct, longest run L, t seconds.
-int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds);
+// Final score of a test: n answers, c correct, longest run L, t seconds, over a test of
+// testLimit pairs.
+int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds, int testLimit);

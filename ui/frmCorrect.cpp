@@ -23,6 +23,7 @@ frmCorrect::frmCorrect(QWidget *parent) : QDialog(parent)
 
     m_label = new QLabel(QStringLiteral("That's correct!"), this);
     m_label->setObjectName(QStringLiteral("lblCorrect"));
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setFont(formFont());
     placeTwips(m_label, 120, 240, 2295, 255);

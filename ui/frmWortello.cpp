@@ -147,7 +147,11 @@ void frmWortello::createControls()
                                   QStringLiteral("The most number of words gotten right in a row"),
                                   3600, 2040);
 
-    engDisplay = makeLabel(p, "engDisplay", QString(), Qt::AlignLeft, 360, 2280, 2055, 255);
+    engDisplay = new PromptLabel(p);
+    engDisplay->setObjectName(QStringLiteral("engDisplay"));
+    engDisplay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    engDisplay->setFont(formFont());
+    placeTwips(engDisplay, 360, 2280, 2055, 255);
 
     imgShowBigWord = new ImageControl(p);
     imgShowBigWord->setObjectName(QStringLiteral("imgShowBigWord"));
@@ -253,6 +257,14 @@ void frmWortello::createMenus()
     mnuUpdates = makeAction(mnuHelp, "mnuUpdates", QStringLiteral("Program &Updates"));
     mnuAbout = makeAction(mnuHelp, "mnuAbout", QStringLiteral("&About Wortello"));
 
+    // F6 shows the prompt in large letters from the keyboard, also while typing the answer.
+    actShowBigWord = new QAction(QStringLiteral("Show Big Word"), this);
+    actShowBigWord->setObjectName(QStringLiteral("actShowBigWord"));
+    actShowBigWord->setShortcut(QKeySequence(Qt::Key_F6));
+    actShowBigWord->setEnabled(false);
+    addAction(actShowBigWord);
+    connect(actShowBigWord, &QAction::triggered, this, &frmWortello::imgShowBigWord_Click);
+
     connect(mnuOpenList, &QAction::triggered, this, &frmWortello::mnuOpenList_Click);
     connect(mnuListEdit, &QAction::triggered, this, &frmWortello::openListEditor);
     connect(mnuOpenWordFinder, &QAction::triggered, this, &frmWortello::openWordFinder);
@@ -352,7 +364,8 @@ void frmWortello::mnuStart_Click()
 {
     menuInitsStart();
     if (!startTestPrep()) {
-        // The list's file has gone since it was opened: no test on the pools of an earlier one.
+        // The list's file has gone since it was opened, or holds nothing to ask: no test on
+        // the pools of an earlier one.
         menuInitsEnd();
         endTest();
         return;
@@ -388,6 +401,7 @@ void frmWortello::menuInitsStart()
     mnuHighScores->setEnabled(false);
     imgShowBigWord->setEnabled(true);
     imgShowBigWord->setPixmap(imgHiddenBigWord->pixmap());
+    actShowBigWord->setEnabled(true);
 }
 
 void frmWortello::menuInitsEnd()
@@ -404,6 +418,7 @@ void frmWortello::menuInitsEnd()
     mnuHighScores->setEnabled(true);
     imgShowBigWord->setEnabled(false);
     imgShowBigWord->clear();
+    actShowBigWord->setEnabled(false);
 }
 
 bool frmWortello::testRunning() const

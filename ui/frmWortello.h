@@ -12,6 +12,7 @@ class ImageControl;
 class LineControl;
 class PhotoPanel;
 class PictureButton;
+class PromptLabel;
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -59,7 +60,7 @@ public:
     void menuInitsEnd();
 
     // Refills the pools from the list's file and starts the clock. False, after telling the
-    // learner, when the file cannot be read any more.
+    // learner, when the file cannot be read any more or holds no pairs.
     bool startTestPrep();
     // The next question, or the end of the test when its target is reached.
     void doTest();
@@ -152,7 +153,7 @@ private:
     QLabel *lblLongest = nullptr;
     QLabel *streakDisp = nullptr;
     QLabel *longestStreakDisp = nullptr;
-    QLabel *engDisplay = nullptr;
+    PromptLabel *engDisplay = nullptr;
     ImageControl *imgShowBigWord = nullptr;
     ImageControl *imgHiddenBigWord = nullptr;
     QLineEdit *guess = nullptr;
@@ -183,4 +184,6 @@ private:
     QAction *mnuUmlaut = nullptr;
     QAction *mnuUpdates = nullptr;
     QAction *mnuAbout = nullptr;
+    // Not in a menu: the key that shows the prompt in large letters, like imgShowBigWord.
+    QAction *actShowBigWord = nullptr;
 };

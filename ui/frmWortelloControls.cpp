@@ -5,6 +5,41 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
+
+PromptLabel::PromptLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void PromptLabel::setPrompt(const QString &prompt)
+{
+    m_prompt = prompt;
+    // A tooltip that looks like markup is drawn as markup; escaped, it shows the prompt as typed.
+    setToolTip(prompt.isEmpty() ? QString() : Qt::convertFromPlainText(prompt, Qt::WhiteSpaceNormal));
+    setAccessibleName(prompt);
+    elide();
+}
+
+void PromptLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void PromptLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        elide();
+}
+
+void PromptLabel::elide()
+{
+    const QString shown = fontMetrics().elidedText(m_prompt, Qt::ElideRight, contentsRect().width());
+    if (shown != text())
+        setText(shown);
+}
 
 LineControl::LineControl(QWidget *parent) : QWidget(parent)
 {

@@ -52,6 +52,28 @@ private:
     bool m_pressed = false;
 };
 
+// The prompt of the main window: a one-line label that cuts a prompt too long for it with "…"
+// (again whenever its size or font changes) and keeps the whole prompt in its tooltip.
+class PromptLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PromptLabel(QWidget *parent);
+
+    void setPrompt(const QString &prompt);
+    QString prompt() const { return m_prompt; }
+    void clearPrompt() { setPrompt(QString()); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void elide();
+
+    QString m_prompt;
+};
+
 // A push button with a picture drawn behind its caption.
 class PictureButton : public QPushButton
 {

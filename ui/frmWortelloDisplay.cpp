@@ -55,8 +55,9 @@ void frmWortello::setPhotoShown(bool shown)
         text = QApplication::palette().color(QPalette::ButtonText);
         line = text;
     }
-    for (QLabel *label : {lblStreak, lblCurrent, lblLongest, numWordsd, engDisplay, lblRemaining,
-                          lblTimer}) {
+    for (QLabel *label : std::initializer_list<QLabel *>{lblStreak, lblCurrent, lblLongest,
+                                                         numWordsd, engDisplay, lblRemaining,
+                                                         lblTimer}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, text);
         label->setPalette(palette);

@@ -32,6 +32,14 @@ bool frmWortello::startTestPrep()
         m_prompter.error(this, read.error, QString::fromLatin1(MissingFileTitle));
         return false;
     }
+    if (read.pairs.isEmpty()) {
+        // Nothing to ask: no test, and nothing that could be taken for a result.
+        m_prompter.information(this,
+                               QStringLiteral("The word list '%1' holds no words.")
+                                   .arg(fileNameOf(m_listFileName)),
+                               QStringLiteral("Empty List"));
+        return false;
+    }
     m_engine.start(read.pairs);
 
     longestStreakDisp->setText(QStringLiteral("0"));
@@ -49,7 +57,7 @@ void frmWortello::doTest()
     }
     lblRemaining->setText(QString::number(m_engine.remaining()) + QStringLiteral(" remaining"));
     m_engine.getwords();
-    engDisplay->setText(m_state.eng);
+    engDisplay->setPrompt(m_state.eng);
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
     guess->clear();
@@ -61,7 +69,7 @@ void frmWortello::finishTest()
 {
     tmrTimer->stop();
     m_engine.computeFinalScore();
-    engDisplay->clear();
+    engDisplay->clearPrompt();
     guess->clear();
     showResultsAndReview();
 }
@@ -69,8 +77,10 @@ void frmWortello::finishTest()
 void frmWortello::showResultsAndReview()
 {
     // The results, with scoFinalScore and the counts still set; endTest then offers the review
-    // of the wrong words.
-    showResults();
+    // of the wrong words. A test without a single right answer has earned no place among the
+    // best: no name is asked and nothing is written. Its counts stay on show in this window.
+    if (m_engine.earnedAScore())
+        showResults();
     menuInitsEnd();
     endTest();
 }
@@ -83,7 +93,7 @@ void frmWortello::endTest()
 
     btnGuess->setEnabled(false);
     guess->setEnabled(false);
-    engDisplay->clear();
+    engDisplay->clearPrompt();
     guess->clear();
     lblRemaining->clear();
     resetClock();
@@ -191,6 +201,6 @@ bool frmWortello::btnGuessKeyDown(QKeyEvent *event)
 
 void frmWortello::imgShowBigWord_Click()
 {
-    frmBigWord window(engDisplay->text(), this);
+    frmBigWord window(engDisplay->prompt(), this);
     window.exec();
 }

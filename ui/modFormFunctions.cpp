@@ -17,7 +17,11 @@ QString captionFromFile(const QString &prefix, const QString &path)
 
 void setCaptionFromFile(QWidget *window, const QString &prefix, const QString &path)
 {
-    window->setWindowTitle(captionFromFile(prefix, path));
+    // A title's "[*]" is the mark of unsaved changes, and only a doubled one is shown as it is:
+    // a file named "neu[*].lst" must not lose part of its name.
+    QString caption = captionFromFile(prefix, path);
+    caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window->setWindowTitle(caption);
 }
 
 int screenWidth()

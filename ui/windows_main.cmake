@@ -12,4 +12,5 @@ target_sources(wortello_ui PRIVATE
   frmWrong.h frmWrong.cpp
   frmBigWord.h frmBigWord.cpp
   frmSplash.h frmSplash.cpp
+  modMain.h modMain.cpp
 )

@@ -12,6 +12,7 @@ class TestScoring : public QObject
 private slots:
     void finalScore_data();
     void finalScore();
+    void practiceWithMistakesNeverBeatsAPerfectRun();
     void speedDivisorIsTheWholeRootOfSecondsPerWord();
     void statsPercent_data();
     void statsPercent();
@@ -38,26 +39,35 @@ void TestScoring::finalScore_data()
     QTest::addColumn<int>("c");
     QTest::addColumn<int>("longest");
     QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("testLimit");
     QTest::addColumn<int>("score");
 
-    QTest::newRow("24 words, 20 right, run 12, 150 s") << 24 << 20 << 12 << 150 << 440;
-    QTest::newRow("10 words all right in 35 s: the maximum") << 10 << 10 << 10 << 35 << 330;
-    QTest::newRow("10 words all right in 40 s") << 10 << 10 << 10 << 40 << 280;
-    QTest::newRow("speed 2.5 rounds to the even 2") << 5 << 0 << 0 << 20 << 20;
-    QTest::newRow("speed 3.5 rounds to the even 4") << 7 << 0 << 0 << 28 << 40;
-    QTest::newRow("speed 4.5 rounds to the even 4") << 9 << 0 << 0 << 36 << 40;
-    QTest::newRow("speed 1.5 rounds to the even 2") << 3 << 0 << 0 << 12 << 20;
-    QTest::newRow("speed 3.33 rounds down") << 10 << 0 << 0 << 90 << 30;
-    QTest::newRow("just under 9 s per word: divisor 2") << 10 << 0 << 0 << 89 << 50;
-    QTest::newRow("bonus needs the run to be the whole test") << 10 << 10 << 9 << 35 << 290;
-    QTest::newRow("no answer: 0") << 0 << 0 << 0 << 12 << 0;
-    QTest::newRow("no answer and no time: 0") << 0 << 0 << 0 << 0 << 0;
-    QTest::newRow("under a second per word: full speed marks") << 3 << 3 << 3 << 2 << 100;
-    QTest::newRow("one word within its first second") << 1 << 1 << 1 << 0 << 30;
+    QTest::newRow("24 words, 20 right, run 12, 150 s") << 24 << 20 << 12 << 150 << 24 << 440;
+    QTest::newRow("10 words all right in 35 s: the maximum") << 10 << 10 << 10 << 35 << 10 << 330;
+    QTest::newRow("10 words all right in 40 s") << 10 << 10 << 10 << 40 << 10 << 280;
+    QTest::newRow("speed 2.5 rounds to the even 2") << 5 << 0 << 0 << 20 << 5 << 20;
+    QTest::newRow("speed 3.5 rounds to the even 4") << 7 << 0 << 0 << 28 << 7 << 40;
+    QTest::newRow("speed 4.5 rounds to the even 4") << 9 << 0 << 0 << 36 << 9 << 40;
+    QTest::newRow("speed 1.5 rounds to the even 2") << 3 << 0 << 0 << 12 << 3 << 20;
+    QTest::newRow("speed 3.33 rounds down") << 10 << 0 << 0 << 90 << 10 << 30;
+    QTest::newRow("just under 9 s per word: divisor 2") << 10 << 0 << 0 << 89 << 10 << 50;
+    QTest::newRow("bonus needs the run to be the whole test") << 10 << 10 << 9 << 35 << 10 << 290;
+    QTest::newRow("no answer: 0") << 0 << 0 << 0 << 12 << 0 << 0;
+    QTest::newRow("no answer and no time: 0") << 0 << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("under a second per word: full speed marks") << 3 << 3 << 3 << 2 << 3 << 100;
+    QTest::newRow("one word within its first second") << 1 << 1 << 1 << 0 << 1 << 30;
     // In double precision 49 x (1 / 49) is just below 1, and the whole part of it is taken.
-    QTest::newRow("quotient rounding drops a correct answer") << 49 << 1 << 1 << 49 << 490;
-    QTest::newRow("past 16 bits: 2000 words") << 2000 << 2000 << 2000 << 6000 << 66660;
-    QTest::newRow("clock past 16 bits") << 100 << 50 << 10 << 40000 << 650;
+    QTest::newRow("quotient rounding drops a correct answer") << 49 << 1 << 1 << 49 << 49 << 490;
+    QTest::newRow("past 16 bits: 2000 words") << 2000 << 2000 << 2000 << 6000 << 2000 << 66660;
+    QTest::newRow("clock past 16 bits") << 100 << 50 << 10 << 40000 << 100 << 650;
+    // Practice mode asks a missed pair again, so answers outnumber the pairs of the test; the
+    // speed term counts no more answers than the test has pairs.
+    QTest::newRow("practice: 3 pairs missed once, then all right at once")
+        << 6 << 3 << 3 << 6 << 3 << 90;
+    QTest::newRow("practice: 10 pairs missed once, a perfect run scores 330")
+        << 20 << 10 << 10 << 60 << 10 << 300;
+    QTest::newRow("practice: slow with mistakes") << 20 << 10 << 4 << 200 << 10 << 170;
+    QTest::newRow("practice: under a second per answer") << 8 << 4 << 4 << 5 << 4 << 120;
 }
 
 void TestScoring::finalScore()
@@ -66,8 +76,34 @@ void TestScoring::finalScore()
     QFETCH(int, c);
     QFETCH(int, longest);
     QFETCH(int, seconds);
+    QFETCH(int, testLimit);
     QFETCH(int, score);
-    QCOMPARE(computeFinalScore(n, c, longest, seconds), score);
+    QCOMPARE(computeFinalScore(n, c, longest, seconds, testLimit), score);
+}
+
+void TestScoring::practiceWithMistakesNeverBeatsAPerfectRun()
+{
+    // Every practice run of a few pairs with some pairs missed, at a pace of whole seconds per
+    // answer: it stays within the maximum shown and below a perfect run of the same list at the
+    // same pace, whatever the longest run was.
+    for (int pairs = 1; pairs <= 12; ++pairs) {
+        const int maximum = ::maximumScore(pairs);
+        for (int misses = 1; misses <= 2 * pairs; ++misses) {
+            const int answers = pairs + misses;
+            for (int pace = 0; pace <= 30; ++pace) {
+                const int perfect = computeFinalScore(pairs, pairs, pairs, pace * pairs, pairs);
+                for (int longest = 0; longest <= pairs; ++longest) {
+                    const int score = computeFinalScore(answers, pairs, longest, pace * answers,
+                                                        pairs);
+                    QVERIFY2(score <= maximum && score <= perfect,
+                             qPrintable(QStringLiteral("%1 pairs, %2 misses, %3 s per answer, run "
+                                                       "%4: %5 against %6 (maximum %7)")
+                                            .arg(pairs).arg(misses).arg(pace).arg(longest)
+                                            .arg(score).arg(perfect).arg(maximum)));
+                }
+            }
+        }
+    }
 }
 
 void TestScoring::speedDivisorIsTheWholeRootOfSecondsPerWord()
@@ -155,7 +191,7 @@ void TestScoring::maximumScore()
     QCOMPARE(::maximumScore(testLimit), maximum);
     // A perfect, quick test reaches exactly the maximum.
     if (testLimit > 0)
-        QCOMPARE(computeFinalScore(testLimit, testLimit, testLimit, testLimit), maximum);
+        QCOMPARE(computeFinalScore(testLimit, testLimit, testLimit, testLimit, testLimit), maximum);
 }
 
 void TestScoring::formatElapsed_data()

@@ -122,21 +122,26 @@ void TestTestEngine::testModeLimits_data()
 {
     QTest::addColumn<int>("pairs");
     QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("all");
     QTest::addColumn<bool>("allWrong");
     QTest::addColumn<int>("limit");
 
-    QTest::newRow("2 of 3") << 3 << 2 << false << 2;
-    QTest::newRow("2 of 3, all wrong: wrong answers count too") << 3 << 2 << true << 2;
-    QTest::newRow("all 3") << 3 << 3 << false << 3;
-    QTest::newRow("target above the pairs read is limited") << 3 << 10 << true << 3;
-    QTest::newRow("0 words chosen: ends at once") << 3 << 0 << false << 0;
-    QTest::newRow("empty list") << 0 << 5 << false << 0;
+    QTest::newRow("2 of 3") << 3 << 2 << false << false << 2;
+    QTest::newRow("2 of 3, all wrong: wrong answers count too") << 3 << 2 << false << true << 2;
+    QTest::newRow("all 3") << 3 << 3 << false << false << 3;
+    QTest::newRow("target above the pairs read is limited") << 3 << 10 << false << true << 3;
+    QTest::newRow("0 words chosen: ends at once") << 3 << 0 << false << false << 0;
+    QTest::newRow("empty list") << 0 << 5 << false << false << 0;
+    // "All" chosen on a list of 3, then a longer list opened: every pair of the new list.
+    QTest::newRow("All asks every pair of a longer list") << 10 << 3 << true << false << 10;
+    QTest::newRow("All on a shorter list") << 2 << 3 << true << true << 2;
 }
 
 void TestTestEngine::testModeLimits()
 {
     QFETCH(int, pairs);
     QFETCH(int, selected);
+    QFETCH(bool, all);
     QFETCH(bool, allWrong);
     QFETCH(int, limit);
 
@@ -144,6 +149,7 @@ void TestTestEngine::testModeLimits()
     state.ModeIsPractice = false;
     state.askEnglish = true;
     state.selectedNumWords = selected;
+    state.optAll = all;
     TestEngine engine(state);
     const WordList list = numberedPairs(pairs);
     engine.start(list);
@@ -526,6 +532,22 @@ void TestTestEngine::finalScoreOfAWholeTest()
     QCOMPARE(state.elapsedSeconds, 40);
     QCOMPARE(engine.computeFinalScore(), 280);
     QCOMPARE(state.scoFinalScore, 280);
+
+    // Practice mode over 3 pairs, each missed once before all come right: the speed term counts
+    // no more answers than there are pairs, so the score stays below the perfect 100.
+    state.ModeIsPractice = true;
+    state.doRandom = false;
+    engine.start(numberedPairs(3));
+    for (const bool right : {false, false, false, true, true, true}) {
+        QVERIFY(!engine.isFinished());
+        engine.getwords();
+        engine.tick();
+        answer(engine, right);
+    }
+    QVERIFY(engine.isFinished());
+    QCOMPARE(state.total, 6);
+    QCOMPARE(engine.computeFinalScore(), 90);
+    state.ModeIsPractice = false;
 
     // A test that ended before any answer scores 0 and does not fail.
     state.selectedNumWords = 0;

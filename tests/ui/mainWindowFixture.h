@@ -27,6 +27,7 @@
 struct EndOfTestWindows
 {
     QStringList seen;
+    QString scoreLine; // the final score as the results window showed it, "F/M"
     QTimer timer;
 
     EndOfTestWindows()
@@ -41,6 +42,8 @@ struct EndOfTestWindows
                 modal->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Tester"));
                 clickChild(modal, QStringLiteral("btnOK"));
             } else if (name == QLatin1String("frmScore")) {
+                if (auto *line = modal->findChild<QLabel *>(QStringLiteral("lblScore")))
+                    scoreLine = line->text();
                 clickChild(modal, QStringLiteral("btnOK"));
             } else if (name == QLatin1String("frmWrongWords")) {
                 clickChild(modal, QStringLiteral("btnClose"));

@@ -3,14 +3,21 @@
 
 #include "mainWindowFixture.h"
 
+#include "ui/frmBigWord.h"
 #include "ui/modFormFunctions.h"
+#include "ui/modMain.h"
 #include "ui/modObject.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using States = QMap<QString, bool>;
 Q_DECLARE_METATYPE(QKeySequence)
@@ -72,7 +79,13 @@ private slots:
     void openDialog();
     void missingListAtOpen();
     void missingListAtTestStart();
+    void markupInAFileNameShowsLiterally_data();
+    void markupInAFileNameShowsLiterally();
+    void markupInAPromptShowsLiterally();
+    void commandLine_data();
+    void commandLine();
     void startEndButtonAndKeys();
+    void allAsksEveryPairOfTheListAtStart();
     void drops_data();
     void drops();
     void closingEndsATestAtOnce();
@@ -308,6 +321,149 @@ void tst_mainWindow::missingListAtOpen()
     QCOMPARE(f.text("numWordsd"), QString());
 }
 
+void tst_mainWindow::markupInAFileNameShowsLiterally_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("bold tag") << "<b>fett.lst" << "Wortello - '<b>fett'";
+    QTest::newRow("picture tag") << "<img src=x>.lst" << "Wortello - '<img src=x>'";
+    QTest::newRow("entity") << "&lt;b&gt;.lst" << "Wortello - '&lt;b&gt;'";
+    QTest::newRow("modified mark") << "neu[*].lst" << "Wortello - 'neu[*]'";
+}
+
+void tst_mainWindow::markupInAFileNameShowsLiterally()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+
+    // The real message boxes, for the "File not found" box.
+    MainWindowFixture f;
+    QtPrompter prompter;
+    frmWortelloOptions options;
+    options.registerFileType = false;
+    frmWortello w(prompter, [] { return 0.0; }, nullptr, options);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    answer.start();
+    w.setListFileName(f.dir.filePath(name));
+    QVERIFY(!w.doOpen());
+    QCOMPARE(shown, QStringLiteral("File not found: '%1'").arg(name));
+    QCOMPARE(format, Qt::PlainText);
+
+    // Opened, the name shows in the caption as it is written.
+    f.writeList(name, threePairs());
+    QVERIFY(w.doOpen());
+    QCOMPARE(w.windowHandle()->title(), caption);
+}
+
+void tst_mainWindow::markupInAPromptShowsLiterally()
+{
+    const QString prompt = QStringLiteral("<img src=\"/dev/zero\"> <b>x</b>");
+    MainWindowFixture f;
+    frmWortello &w = f.openList(f.writeList("tiere.lst", {{QStringLiteral("der Hund"), prompt}}));
+    f.action("mnuStart")->trigger();
+    QLabel *label = f.label("engDisplay");
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), label->fontMetrics().elidedText(prompt, Qt::ElideRight,
+                                                            label->contentsRect().width()));
+    QTextDocument tip;
+    tip.setHtml(label->toolTip());
+    QCOMPARE(tip.toPlainText(), prompt);
+
+    QString big;
+    Qt::TextFormat bigFormat = Qt::AutoText;
+    ModalHelper modals;
+    modals.expect(QStringLiteral("frmBigWord"), [&](QWidget *window) {
+        auto *bigWord = window->findChild<QLabel *>(QStringLiteral("lblBigWord"));
+        big = bigWord->text();
+        bigFormat = bigWord->textFormat();
+        clickChild(window, QStringLiteral("btnClose"));
+    });
+    QTest::mouseClick(f.child<QWidget>("imgShowBigWord"), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(modals.allHandled());
+    QCOMPARE(big, prompt);
+    QCOMPARE(bigFormat, Qt::PlainText);
+    QVERIFY(w.testRunning());
+}
+
+void tst_mainWindow::commandLine_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments"); // after the program's name; "%" is the folder
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("namesList");
+    QTest::addColumn<QString>("unreachable");
+
+    using Bytes = QList<QByteArray>;
+    QTest::newRow("a list") << Bytes{"%/tiere.lst"} << "%/tiere.lst" << true << "";
+    QTest::newRow("capital LST") << Bytes{"%/TIERE.LST"} << "%/TIERE.LST" << true << "";
+    QTest::newRow("a name split at its space")
+        << Bytes{"%/meine", "tiere.lst"} << "%/meine tiere.lst" << true << "";
+    QTest::newRow("quoted: no list") << Bytes{"\"%/tiere.lst\""} << "\"%/tiere.lst\"" << false
+                                     << "";
+    QTest::newRow("nothing") << Bytes{} << "" << false << "";
+    QTest::newRow("UTF-8 umlaut") << Bytes{"%/\xc3\xa4pfel.lst"} << "%/\u00e4pfel.lst" << true
+                                  << "";
+    QTest::newRow("Latin-1 umlaut, file there")
+        << Bytes{"%/\xe4pfel.lst"} << "%/\ufffdpfel.lst" << true << "\u00e4pfel.lst";
+    QTest::newRow("Latin-1 umlaut, no such file")
+        << Bytes{"%/\xe4rger.lst"} << "%/\ufffdrger.lst" << true << "";
+}
+
+void tst_mainWindow::commandLine()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, text);
+    QFETCH(bool, namesList);
+    QFETCH(QString, unreachable);
+
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    // Files named by their raw bytes: Qt could create neither the Latin-1 name nor read it back.
+    for (const QByteArray &name : {QByteArray("\xe4pfel.lst"), QByteArray("\xc3\xa4pfel.lst"),
+                                  QByteArray("tiere.lst")}) {
+        const int fd = ::open((folder + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+
+    QList<QByteArray> argv = {"wortello"};
+    for (QByteArray argument : arguments)
+        argv.append(argument.replace('%', folder));
+    QList<const char *> pointers;
+    for (const QByteArray &argument : argv)
+        pointers.append(argument.constData());
+
+    const CommandLineList line = readCommandLine(int(pointers.size()), pointers.constData());
+    QCOMPARE(line.text, QString(text).replace(QLatin1Char('%'), dir.path()));
+    QCOMPARE(line.namesList, namesList);
+    QCOMPARE(line.unreachableName, unreachable);
+    if (!unreachable.isEmpty()) {
+        QCOMPARE(unreachableNameMessage(unreachable),
+                 QStringLiteral("The name of the file '\u00e4pfel.lst' is not in UTF-8, so "
+                                "Wortello cannot open it. Rename the file, then open it again."));
+    } else if (namesList && QFile::exists(line.text)) {
+        // A name that survives decoding reaches its file.
+        MainWindowFixture f;
+        frmWortello &w = f.make();
+        w.setListFileName(line.text);
+        QVERIFY(w.doOpen());
+    }
+}
+
 void tst_mainWindow::missingListAtTestStart()
 {
     MainWindowFixture f;
@@ -358,6 +514,48 @@ void tst_mainWindow::startEndButtonAndKeys()
     QTest::keyClick(&w, Qt::Key_F5);
     QVERIFY(!w.testRunning());
     QCOMPARE(f.button("btnStartEnd")->text(), QStringLiteral("Start Test"));
+}
+
+void tst_mainWindow::allAsksEveryPairOfTheListAtStart()
+{
+    // "All" chosen on a list of 3 pairs stays chosen when a list of 10 is opened afterwards.
+    MainWindowFixture f;
+    WordList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.append({QStringLiteral("das Wort %1").arg(i), QStringLiteral("word %1").arg(i)});
+    const QString longer = f.writeList("zehn.lst", ten);
+    frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()));
+
+    ModalHelper modals;
+    modals.expect(QStringLiteral("frmTestMode"), [](QWidget *dialog) {
+        // A click on each option's round button, as the learner makes it.
+        for (const char *option : {"optModeTest", "optAll"}) {
+            auto *button = dialog->findChild<QWidget *>(QString::fromLatin1(option));
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        }
+        clickChild(dialog, QStringLiteral("btnClose"));
+    });
+    f.action("mnuSelectMode")->trigger();
+    QVERIFY(modals.allHandled());
+    QVERIFY(!w.state().ModeIsPractice);
+    QVERIFY(w.state().optAll);
+
+    f.prompter.fileNames = {longer};
+    f.action("mnuOpenList")->trigger();
+    QCOMPARE(f.text("numWordsd"), QStringLiteral("10 words"));
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F4);
+    QVERIFY(w.testRunning());
+    QCOMPARE(f.text("lblRemaining"), QStringLiteral("10 remaining"));
+    for (int i = 1; i <= 10; ++i) {
+        QVERIFY2(w.testRunning(), qPrintable(QStringLiteral("ended after %1").arg(i - 1)));
+        modals.expect(QStringLiteral("frmCorrect"), closeCorrect);
+        f.answer(w.state().ger);
+    }
+    QVERIFY(modals.allHandled());
+    QVERIFY(!w.testRunning());
 }
 
 void tst_mainWindow::drops_data()

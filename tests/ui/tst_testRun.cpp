@@ -5,10 +5,13 @@
 
 #include "core/modClockFunctions.h"
 #include "core/modMathFunctions.h"
+#include "settings/SettingsScoreStore.h"
 #include "ui/frmBigWord.h"
 #include "ui/frmWrong.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTextDocument>
 
 namespace {
 
@@ -50,6 +53,7 @@ private slots:
     void init() { clearSettings(); }
 
     void sequentialPracticeWithOneWrongAnswer();
+    void practiceMistakesStayBelowAPerfectRun();
     void correctBoxAroundTheCounters();
     void capitalisationWarningComesFirst_data();
     void capitalisationWarningComesFirst();
@@ -66,6 +70,10 @@ private slots:
     void clockTicksAlsoDuringFeedback();
     void endingEarly();
     void targetOfZeroEndsAtOnce();
+    void emptyListStartsNoTest_data();
+    void emptyListStartsNoTest();
+    void noRightAnswerEntersNoScore();
+    void longPromptIsElidedWithItsWholeTextAtHand();
     void bigWordWindowWidth_data();
     void bigWordWindowWidth();
 };
@@ -123,9 +131,9 @@ void tst_testRun::sequentialPracticeWithOneWrongAnswer()
     // the review of the one wrong pair.
     QCOMPARE(f.endWindows.seen, (QStringList{"frmScoreName", "frmScore", "frmWrongWords"}));
 
-    // n 4, c 3, L 2, t 12: (3 + 2 + 0 + 4 / 1) x 10.
-    QCOMPARE(w.state().scoFinalScore, computeFinalScore(4, 3, 2, 12));
-    QCOMPARE(w.state().scoFinalScore, 90);
+    // n 4, c 3, L 2, t 12 over 3 pairs: (3 + 2 + 0 + 3 / 1) x 10; speed counts one answer a pair.
+    QCOMPARE(w.state().scoFinalScore, computeFinalScore(4, 3, 2, 12, 3));
+    QCOMPARE(w.state().scoFinalScore, 80);
     QCOMPARE(f.text("txtCorrect"), QStringLiteral("3"));
     QCOMPARE(f.text("txtWrong"), QStringLiteral("1"));
     QCOMPARE(f.text("longestStreakDisp"), QStringLiteral("2"));
@@ -144,6 +152,33 @@ void tst_testRun::sequentialPracticeWithOneWrongAnswer()
     QVERIFY(w.state().wrongGer.isEmpty());
     QVERIFY(!f.clock()->isActive());
     QVERIFY(f.prompter.calls.isEmpty());
+}
+
+void tst_testRun::practiceMistakesStayBelowAPerfectRun()
+{
+    // Sequential practice over three pairs: every pair missed once and typed in again, then all
+    // three right, a second an answer. Six answers must not earn more than a perfect run of
+    // three, whose score is the maximum shown: 100/100.
+    MainWindowFixture f;
+    frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()));
+    f.action("mnuStart")->trigger();
+    f.clock()->stop();
+    ModalHelper modals;
+    for (const char *expected : {"der Hund", "die Katze", "das Pferd"}) {
+        modals.expect(QStringLiteral("frmWrong"), retype(QString::fromUtf8(expected)));
+        w.timerTick();
+        f.answer(QStringLiteral("falsch"));
+    }
+    for (int i = 0; i < 3; ++i) {
+        modals.expect(QStringLiteral("frmCorrect"), closeCorrect);
+        w.timerTick();
+        f.answer(w.state().ger);
+    }
+    QVERIFY2(modals.allHandled(), qPrintable(modals.pending().join(',')));
+    QVERIFY(!w.testRunning());
+    QVERIFY(f.endWindows.seen.contains(QStringLiteral("frmScore")));
+    // (3 right + run of 3 + no bonus + 3 for speed) x 10.
+    QCOMPARE(f.endWindows.scoreLine, QStringLiteral("90/100"));
 }
 
 void tst_testRun::correctBoxAroundTheCounters()
@@ -562,6 +597,157 @@ void tst_testRun::targetOfZeroEndsAtOnce()
     QCOMPARE(f.text("engDisplay"), QString());
     QVERIFY(!f.guess()->isEnabled());
     QVERIFY(!f.clock()->isActive());
+    // Nothing was asked, so nothing is ranked: no name, no results, no entry.
+    QVERIFY(f.endWindows.seen.isEmpty());
+    SettingsScoreStore store;
+    QCOMPARE(store.readValue(QStringLiteral("s1")), QString());
+}
+
+void tst_testRun::emptyListStartsNoTest_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("practice");
+
+    QTest::newRow("0-byte list, practice") << QByteArray() << true;
+    QTest::newRow("0-byte list, test mode with All") << QByteArray() << false;
+    QTest::newRow("a blank line only") << QByteArray("\r\n") << true;
+}
+
+void tst_testRun::emptyListStartsNoTest()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, practice);
+
+    MainWindowFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("leer.lst"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    frmWortello &w = f.openList(path, practice);
+    w.state().optAll = true;
+    QCOMPARE(f.text("numWordsd"), QStringLiteral("0 words"));
+    f.action("mnuStart")->trigger();
+
+    // One message says why, and the window is back where it was: a list open and no test.
+    QCOMPARE(f.prompter.calls.size(), 1);
+    const ScriptedPrompter::Call &call = f.prompter.calls.constFirst();
+    QCOMPARE(call.text, QStringLiteral("The word list 'leer.lst' holds no words."));
+    QCOMPARE(call.title, QStringLiteral("Empty List"));
+    QCOMPARE(call.icon, Prompter::Icon::Information);
+    QCOMPARE(call.buttons, Prompter::Buttons::Ok);
+    QVERIFY(!w.testRunning());
+    QVERIFY(f.action("mnuStart")->isEnabled());
+    QVERIFY(!f.guess()->isEnabled());
+    QVERIFY(!f.clock()->isActive());
+    QCOMPARE(f.text("lblRemaining"), QString());
+    QTest::qWait(50);
+    QVERIFY(f.endWindows.seen.isEmpty());
+    SettingsScoreStore store;
+    QCOMPARE(store.readValue(QStringLiteral("s1")), QString());
+}
+
+void tst_testRun::noRightAnswerEntersNoScore()
+{
+    // Test mode over two words, both missed: the review of the wrong words follows, but no name
+    // is asked and the table stays empty.
+    MainWindowFixture f;
+    frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()), false);
+    w.state().selectedNumWords = 2;
+    f.action("mnuStart")->trigger();
+    ModalHelper modals;
+    modals.expect(QStringLiteral("frmWrong"), retype(QStringLiteral("der Hund")));
+    modals.expect(QStringLiteral("frmWrong"), retype(QStringLiteral("die Katze")));
+    f.answer(QStringLiteral("falsch"));
+    f.answer(QStringLiteral("falsch"));
+    QVERIFY(modals.allHandled());
+    QVERIFY(!w.testRunning());
+    QCOMPARE(f.endWindows.seen, QStringList{QStringLiteral("frmWrongWords")});
+    SettingsScoreStore store;
+    QCOMPARE(store.readValue(QStringLiteral("s1")), QString());
+    // The counts of the test stay on show.
+    QCOMPARE(f.text("txtCorrect"), QStringLiteral("0"));
+    QCOMPARE(f.text("txtWrong"), QStringLiteral("2"));
+}
+
+namespace {
+// The text a tooltip shows: Qt renders it as rich text when it looks like markup.
+QString shownToolTip(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+} // namespace
+
+void tst_testRun::longPromptIsElidedWithItsWholeTextAtHand()
+{
+    const QString prompt = QStringLiteral(
+        "to look forward to something with great pleasure and some impatience");
+    MainWindowFixture f;
+    frmWortello &w = f.openList(f.writeList("lang.lst", {{QStringLiteral("sich auf etwas freuen"),
+                                                         prompt},
+                                                        {QStringLiteral("der Hund"),
+                                                         QStringLiteral("the dog")}}));
+    f.action("mnuStart")->trigger();
+    QLabel *label = f.label("engDisplay");
+
+    // Cut at a word's end or within it, but always with "…", and never wider than the label.
+    auto checkElided = [&] {
+        const QString shown = label->text();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(prompt.startsWith(shown.chopped(1)));
+        QVERIFY(shown.size() > 1);
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QCOMPARE(shownToolTip(label->toolTip()), prompt);
+    };
+    checkElided();
+    if (QTest::currentTestFailed())
+        return;
+    const int normalLength = label->text().size();
+
+    // A wider label shows more of the prompt.
+    label->resize(label->width() * 3 / 2, label->height());
+    checkElided();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(label->text().size() > normalLength);
+    // Large size: a larger font on a larger label, still cut to fit.
+    f.action("mnuLargeSize")->trigger();
+    checkElided();
+    if (QTest::currentTestFailed())
+        return;
+
+    // A key opens the big word from the answer box, with the whole prompt.
+    QString big;
+    ModalHelper modals;
+    modals.expect(QStringLiteral("frmBigWord"), [&](QWidget *window) {
+        big = window->findChild<QLabel *>(QStringLiteral("lblBigWord"))->text();
+        clickChild(window, QStringLiteral("btnClose"));
+    });
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(f.guess(), Qt::Key_F6);
+    QVERIFY(modals.allHandled());
+    QCOMPARE(big, prompt);
+    QVERIFY(f.guess()->text().isEmpty());
+
+    // A short prompt shows whole, with itself as tooltip.
+    modals.expect(QStringLiteral("frmCorrect"), closeCorrect);
+    f.answer(w.state().ger);
+    QVERIFY(modals.allHandled());
+    QCOMPARE(label->text(), QStringLiteral("the dog"));
+    QCOMPARE(shownToolTip(label->toolTip()), QStringLiteral("the dog"));
+
+    // With no test the key does nothing and the prompt has no tooltip.
+    f.action("mnuEnd")->trigger();
+    QCOMPARE(label->toolTip(), QString());
+    QTest::keyClick(&w, Qt::Key_F6);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void tst_testRun::bigWordWindowWidth_data()

@@ -1,0 +1,37 @@
+#include "ui/modMain.h"
+
+#include "core/modFileFunctions.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <unistd.h>
+
+CommandLineList readCommandLine(int argc, const char *const *argv)
+{
+    QByteArray raw;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            raw += ' ';
+        raw += argv[i];
+    }
+
+    CommandLineList line;
+    line.text = QFile::decodeName(raw);
+    line.namesList = line.text.right(4).toLower() == QStringLiteral(".lst");
+    if (line.namesList && QFile::encodeName(line.text) != raw
+        && ::access(raw.constData(), F_OK) == 0) {
+        // Names that are not UTF-8 come mostly from older systems that wrote Windows-1252, the
+        // code page of the lists themselves.
+        const qsizetype slash = raw.lastIndexOf('/');
+        line.unreachableName = decodeWindows1252(raw.mid(slash + 1));
+    }
+    return line;
+}
+
+QString unreachableNameMessage(const QString &name)
+{
+    return QStringLiteral("The name of the file '%1' is not in UTF-8, so Wortello cannot open "
+                          "it. Rename the file, then open it again.")
+        .arg(name);
+}
