@@ -1,8 +1,11 @@
 #include "ui/Prompter.h"
 
+#include "ui/AppResources.h"
+
 #include "core/modFileFunctions.h"
 
 #include <QFileDialog>
+#include <QUrl>
 #include <QMessageBox>
 
 void Prompter::information(QWidget *parent, const QString &text, const QString &title)
@@ -73,11 +76,23 @@ QString runFileDialog(QWidget *parent, const QString &title, const QString &pref
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromLatin1(WordListFilter));
     dialog.setDefaultSuffix(QStringLiteral("lst"));
+    // The sample lists that come with the program sit in the side bar; until a file has been
+    // chosen in this run, and with no list to start from, an Open dialog starts among them.
+    static bool fileChosen = false;
+    const QString examples = examplesFolder();
+    if (!examples.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        places.append(QUrl::fromLocalFile(examples));
+        dialog.setSidebarUrls(places);
+        if (!save && prefill.isEmpty() && !fileChosen)
+            dialog.setDirectory(examples);
+    }
     if (!prefill.isEmpty())
         dialog.selectFile(prefill);
     // QFileDialog asks before replacing an existing file when saving.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    fileChosen = true;
     return dialog.selectedFiles().constFirst();
 }
 } // namespace
