@@ -19,6 +19,11 @@ using WordList = QList<WordPair>;
 // Every count of pairs and every row index is a signed 16-bit number.
 inline constexpr int MaxWordPairs = 32767;
 
+// The longest entry, in characters, that a list may hold. Longer ones are refused when a file is
+// read and when it is written: a list meant for learning never needs them, and the windows would
+// stall on them.
+inline constexpr int MaxEntryLength = 1000;
+
 struct WordListRead
 {
     WordList pairs;
