@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -37,12 +39,38 @@ int toWindows1252(char16_t c)
     return -1;
 }
 
-void decodeWindows1252Into(const char *bytes, qsizetype size, QString &out)
+constexpr auto Windows1252Table = [] {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = fromWindows1252(static_cast<unsigned char>(b));
+    return table;
+}();
+
+QString fromWindows1252Bytes(const char *bytes, qsizetype size)
 {
-    out.resize(size);
-    QChar *dst = out.data();
+    QString text(size, Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < size; ++i)
-        dst[i] = QChar(fromWindows1252(static_cast<unsigned char>(bytes[i])));
+        dst[i] = Windows1252Table[static_cast<unsigned char>(bytes[i])];
+    return text;
+}
+
+// Eight bytes at a time: a word with the lowest byte equal to `c` marked, among others above it.
+// Only the lowest mark is exact, which is all a search for the first match needs.
+constexpr quint64 OnesPerByte = 0x0101010101010101ULL;
+constexpr quint64 HighBitPerByte = 0x8080808080808080ULL;
+
+inline quint64 bytesEqualTo(quint64 word, unsigned char c)
+{
+    const quint64 x = word ^ (OnesPerByte * c);
+    return (x - OnesPerByte) & ~x & HighBitPerByte;
+}
+
+inline quint64 loadWord(const char *p)
+{
+    quint64 word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -89,8 +117,30 @@ bool isValidUtf8(const unsigned char *p, qsizetype size)
 
 bool hasNonAscii(const unsigned char *p, qsizetype size)
 {
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    for (; size - i >= 8; i += 8) {
+        if (loadWord(reinterpret_cast<const char *>(p + i)) & HighBitPerByte)
+            return true;
+    }
+    for (; i < size; ++i) {
         if (p[i] >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+// Whether any byte is one of 0x80-0x9F, where Windows-1252 and Latin-1 part ways.
+bool hasWindows1252Only(const unsigned char *p, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; size - i >= 8; i += 8) {
+        const quint64 word = loadWord(reinterpret_cast<const char *>(p + i));
+        // 100x xxxx: high bit set, next one clear.
+        if (word & ~(word << 1) & HighBitPerByte)
+            break;
+    }
+    for (; i < size; ++i) {
+        if ((p[i] & 0xE0) == 0x80)
             return true;
     }
     return false;
@@ -152,9 +202,8 @@ public:
         field.start = m_pos;
         if (m_pos < m_end && m_p[m_pos] == '"') {
             const qsizetype begin = m_pos + 1;
-            qsizetype close = begin;
-            while (close < m_end && m_p[close] != '"')
-                ++close;
+            const void *quote = std::memchr(m_p + begin, '"', size_t(m_end - begin));
+            const qsizetype close = quote ? static_cast<const char *>(quote) - m_p : m_end;
             field.quoted = true;
             field.closed = close < m_end;
             field.text = {begin, close - begin};
@@ -167,8 +216,7 @@ public:
         }
 
         const qsizetype begin = m_pos;
-        while (m_pos < m_end && !isFieldEnd(m_p[m_pos]))
-            ++m_pos;
+        m_pos = findFieldEnd(m_pos);
         qsizetype stop = m_pos;
         // Answers are trimmed, so a trailing space would make an entry impossible to answer.
         while (stop > begin && m_p[stop - 1] == ' ')
@@ -180,6 +228,23 @@ public:
 
 private:
     static bool isFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+    // The first comma, CR or LF from `pos` on, or the end.
+    qsizetype findFieldEnd(qsizetype pos) const
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; m_end - pos >= 8; pos += 8) {
+                const quint64 word = loadWord(m_p + pos);
+                const quint64 ends = bytesEqualTo(word, ',') | bytesEqualTo(word, '\r')
+                    | bytesEqualTo(word, '\n');
+                if (ends)
+                    return pos + std::countr_zero(ends) / 8;
+            }
+        }
+        while (pos < m_end && !isFieldEnd(m_p[pos]))
+            ++pos;
+        return pos;
+    }
 
     // A comma, CR LF, a lone LF or a lone CR.
     void consumeFieldEnd()
@@ -219,7 +284,11 @@ struct Scan
 class EntryRules
 {
 public:
-    EntryRules(const char *data, bool utf8) : m_data(data), m_utf8(utf8) {}
+    enum Decoding { Latin1, Windows1252, Utf8 };
+    EntryRules(const char *data, Decoding decoding)
+        : m_data(data), m_utf8(decoding == Utf8), m_latin1(decoding == Latin1)
+    {
+    }
 
     // The decoder drops a byte-order mark in front of UTF-8, so an entry of nothing but the mark
     // is as empty as one of no bytes.
@@ -247,11 +316,11 @@ public:
     {
         if (range.size == 0)
             return {};
+        if (m_latin1)
+            return QString::fromLatin1(m_data + range.begin, range.size);
         if (m_utf8)
             return QString::fromUtf8(m_data + range.begin, range.size);
-        QString text;
-        decodeWindows1252Into(m_data + range.begin, range.size, text);
-        return text;
+        return fromWindows1252Bytes(m_data + range.begin, range.size);
     }
 
     // A quote that is never closed swallows the rest of the file; across a line end that is no
@@ -267,6 +336,7 @@ public:
 private:
     const char *m_data;
     bool m_utf8;
+    bool m_latin1; // no byte where Windows-1252 differs from Latin-1
 };
 
 // Splits the bytes into entries and hands every pair to `onPair` as two byte ranges. Works on
@@ -362,23 +432,42 @@ QString scanMessage(const Scan &scan, const char *data, const ListName &name)
 struct Layout
 {
     qsizetype start = 0;
-    bool utf8 = false;
+    EntryRules::Decoding decoding = EntryRules::Windows1252;
 };
 
 Layout layoutOf(const QByteArray &bytes)
 {
-    return {startsWithUtf8Bom(bytes) ? 3 : 0, readsAsUtf8(bytes)};
+    Layout layout;
+    layout.start = startsWithUtf8Bom(bytes) ? 3 : 0;
+    if (readsAsUtf8(bytes)) {
+        layout.decoding = EntryRules::Utf8;
+    } else if (!hasWindows1252Only(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                   bytes.size())) {
+        layout.decoding = EntryRules::Latin1;
+    }
+    return layout;
+}
+
+// The pairs of a file of whole lines, each pair two lines: what the list is reserved for.
+qsizetype likelyPairs(const char *data, qsizetype size)
+{
+    qsizetype lines = std::count(data, data + size, '\n');
+    if (lines == 0)
+        lines = std::count(data, data + size, '\r'); // lone CR line ends
+    return std::min<qsizetype>((lines + 1) / 2, MaxWordPairs);
 }
 
 WordListRead parseBytes(const QByteArray &bytes, const ListName &name)
 {
     const Layout layout = layoutOf(bytes);
     const char *data = bytes.constData() + layout.start;
-    const EntryRules rules(data, layout.utf8);
+    const qsizetype size = bytes.size() - layout.start;
+    const EntryRules rules(data, layout.decoding);
 
     WordListRead result;
     WordList pairs;
-    const Scan scan = scanPairs(data, bytes.size() - layout.start, rules, [&](Range german, Range english) {
+    pairs.reserve(likelyPairs(data, size));
+    const Scan scan = scanPairs(data, size, rules, [&](Range german, Range english) {
         pairs.append(WordPair{rules.decode(german), rules.decode(english)});
     });
     result.error = scanMessage(scan, data, name);
@@ -391,7 +480,7 @@ WordPairCount countBytes(const QByteArray &bytes, const ListName &name)
 {
     const Layout layout = layoutOf(bytes);
     const char *data = bytes.constData() + layout.start;
-    const EntryRules rules(data, layout.utf8);
+    const EntryRules rules(data, layout.decoding);
 
     WordPairCount result;
     int count = 0;
@@ -558,9 +647,7 @@ QByteArray encodeRows(const WordList &rows, const QList<bool> &quoted, qsizetype
 
 QString decodeWindows1252(const QByteArray &bytes)
 {
-    QString text;
-    decodeWindows1252Into(bytes.constData(), bytes.size(), text);
-    return text;
+    return fromWindows1252Bytes(bytes.constData(), bytes.size());
 }
 
 bool canEncodeWindows1252(const QString &text)

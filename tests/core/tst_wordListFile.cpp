@@ -164,6 +164,10 @@ void TestWordListFile::parse_data()
         << QByteArray::fromHex("E4F6FCC4D6DCDF0D0A8084939496809F0D0A")
         << WordList{{QStringLiteral("\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF"),
                      QStringLiteral("\u20AC\u201E\u201C\u201D\u2013\u20AC\u0178")}};
+    QTest::newRow("one Windows-1252 code far into the file decides for the whole file")
+        << QByteArray("0123456789abcdef\xB0\xE4\r\nx\r\n" + QByteArray(40, 'y') + "\r\n\x80\r\n")
+        << WordList{{QStringLiteral("0123456789abcdef\u00B0\u00E4"), "x"},
+                    {QString(40, u'y'), QStringLiteral("\u20AC")}};
     QTest::newRow("undefined Windows-1252 codes become their control characters")
         << QByteArray::fromHex("818D8F909D0D0A780D0A")
         << WordList{{QStringLiteral("\u0081\u008D\u008F\u0090\u009D"), "x"}};
