@@ -6,31 +6,50 @@
 #include "core/TestEngine.h"
 #include "core/modFileFunctions.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 constexpr int Pairs = MaxWordPairs;
 
-// Floor of every reader: the file into memory and decoded in one call.
+double minimum(const std::vector<double> &values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+// The readers' floor: the file into memory and decoded in one call.
+QString readAndDecode(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Latin1);
+    return decoder(bytes);
+}
+
 void BM_Floor_ReadAndDecode(benchmark::State &state)
 {
     const QString path = benchListFile(Pairs);
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        QStringDecoder decoder(QStringDecoder::Latin1);
-        QString text = decoder(bytes);
+        QString text = readAndDecode(path);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_Floor_ReadAndDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_ReadAndDecode)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 void BM_ReadWordList(benchmark::State &state)
 {
@@ -42,7 +61,7 @@ void BM_ReadWordList(benchmark::State &state)
         benchmark::DoNotOptimize(read);
     }
 }
-BENCHMARK(BM_ReadWordList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWordList)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 void BM_CountWordPairs(benchmark::State &state)
 {
@@ -54,7 +73,7 @@ void BM_CountWordPairs(benchmark::State &state)
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK(BM_CountWordPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountWordPairs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 // Floor of the writer: the same text encoded in one call and written with one QSaveFile.
 void BM_Floor_EncodeAndSave(benchmark::State &state)
@@ -138,6 +157,67 @@ void BM_FindArticle(benchmark::State &state)
 }
 BENCHMARK(BM_FindArticle)->Unit(benchmark::kMillisecond);
 
+// One read in a process that has done nothing else: a cold heap, as when the learner opens a
+// list. Prints the nanoseconds it took.
+int readOnce(const char *what, const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype size = 0;
+    if (std::strcmp(what, "floor") == 0)
+        size = readAndDecode(path).size();
+    else if (std::strcmp(what, "read") == 0)
+        size = readWordList(path).pairs.size();
+    else
+        size = countWordPairs(path).count;
+    const qint64 elapsed = timer.nsecsElapsed();
+    std::printf("%lld %lld\n", static_cast<long long>(elapsed), static_cast<long long>(size));
+    return 0;
+}
+
+// Runs readOnce in `runs` fresh processes for the floor and each reader, and prints the median
+// and the minimum of each.
+int freshProcesses(const char *self, int runs)
+{
+    const QString path = benchListFile(Pairs);
+    std::printf("%-28s %10s %10s   (%d fresh processes each, %d pairs)\n", "fresh process", "median",
+                "min", runs, Pairs);
+    for (const char *what : {"floor", "read", "count"}) {
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            QProcess child;
+            child.start(QString::fromLocal8Bit(self), {QStringLiteral("--once"), QLatin1String(what), path});
+            if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+                std::fprintf(stderr, "a fresh reader failed\n");
+                return 1;
+            }
+            ms.push_back(child.readAllStandardOutput().split(' ').value(0).toDouble() / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        const char *name = std::strcmp(what, "floor") == 0 ? "Floor_ReadAndDecode"
+            : std::strcmp(what, "read") == 0             ? "ReadWordList"
+                                                         : "CountWordPairs";
+        std::printf("%-28s %8.2f ms %7.2f ms\n", name, ms[ms.size() / 2], ms.front());
+    }
+    return 0;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+//   bench_core [google benchmark options]    the benchmarks above, in one warm process
+//   bench_core --fresh [RUNS]                the readers, each in RUNS fresh processes (default 11)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
+        return readOnce(argv[2], QString::fromLocal8Bit(argv[3]));
+    if (argc >= 2 && std::strcmp(argv[1], "--fresh") == 0)
+        return freshProcesses(argv[0], argc >= 3 ? std::max(1, std::atoi(argv[2])) : 11);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

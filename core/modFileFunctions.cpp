@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -36,12 +39,38 @@ int toWindows1252(char16_t c)
     return -1;
 }
 
-void decodeWindows1252Into(const char *bytes, qsizetype size, QString &out)
+constexpr auto Windows1252Table = [] {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = fromWindows1252(static_cast<unsigned char>(b));
+    return table;
+}();
+
+QString fromWindows1252Bytes(const char *bytes, qsizetype size)
 {
-    out.resize(size);
-    QChar *dst = out.data();
+    QString text(size, Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < size; ++i)
-        dst[i] = QChar(fromWindows1252(static_cast<unsigned char>(bytes[i])));
+        dst[i] = Windows1252Table[static_cast<unsigned char>(bytes[i])];
+    return text;
+}
+
+// Eight bytes at a time: a word with the lowest byte equal to `c` marked, among others above it.
+// Only the lowest mark is exact, which is all a search for the first match needs.
+constexpr quint64 OnesPerByte = 0x0101010101010101ULL;
+constexpr quint64 HighBitPerByte = 0x8080808080808080ULL;
+
+inline quint64 bytesEqualTo(quint64 word, unsigned char c)
+{
+    const quint64 x = word ^ (OnesPerByte * c);
+    return (x - OnesPerByte) & ~x & HighBitPerByte;
+}
+
+inline quint64 loadWord(const char *p)
+{
+    quint64 word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -88,8 +117,30 @@ bool isValidUtf8(const unsigned char *p, qsizetype size)
 
 bool hasNonAscii(const unsigned char *p, qsizetype size)
 {
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    for (; size - i >= 8; i += 8) {
+        if (loadWord(reinterpret_cast<const char *>(p + i)) & HighBitPerByte)
+            return true;
+    }
+    for (; i < size; ++i) {
         if (p[i] >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+// Whether any byte is one of 0x80-0x9F, where Windows-1252 and Latin-1 part ways.
+bool hasWindows1252Only(const unsigned char *p, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; size - i >= 8; i += 8) {
+        const quint64 word = loadWord(reinterpret_cast<const char *>(p + i));
+        // 100x xxxx: high bit set, next one clear.
+        if (word & ~(word << 1) & HighBitPerByte)
+            break;
+    }
+    for (; i < size; ++i) {
+        if ((p[i] & 0xE0) == 0x80)
             return true;
     }
     return false;
@@ -104,11 +155,35 @@ bool startsWithUtf8Bom(const QByteArray &bytes)
         && static_cast<unsigned char>(bytes[2]) == Utf8Bom[2];
 }
 
+bool isUtf8Bom(const char *p, qsizetype size)
+{
+    return size >= 3 && static_cast<unsigned char>(p[0]) == Utf8Bom[0]
+        && static_cast<unsigned char>(p[1]) == Utf8Bom[1]
+        && static_cast<unsigned char>(p[2]) == Utf8Bom[2];
+}
+
+// Whether the reader takes these bytes for UTF-8 rather than Windows-1252.
+bool readsAsUtf8(const QByteArray &bytes)
+{
+    const auto *raw = reinterpret_cast<const unsigned char *>(bytes.constData());
+    if (startsWithUtf8Bom(bytes))
+        return isValidUtf8(raw + 3, bytes.size() - 3);
+    return hasNonAscii(raw, bytes.size()) && isValidUtf8(raw, bytes.size());
+}
+
 // A run of bytes holding one entry.
 struct Range
 {
     qsizetype begin = 0;
     qsizetype size = 0;
+};
+
+struct Field
+{
+    Range text;
+    qsizetype start = 0; // where the field begins: its first character or its opening quote
+    bool quoted = false;
+    bool closed = true; // a quoted field met its closing quote
 };
 
 class EntryScanner
@@ -118,37 +193,58 @@ public:
 
     bool atEnd() const { return m_pos >= m_end; }
 
-    Range next()
+    Field next()
     {
         while (m_pos < m_end && m_p[m_pos] == ' ')
             ++m_pos;
 
+        Field field;
+        field.start = m_pos;
         if (m_pos < m_end && m_p[m_pos] == '"') {
             const qsizetype begin = m_pos + 1;
-            qsizetype close = begin;
-            while (close < m_end && m_p[close] != '"')
-                ++close;
-            m_pos = close < m_end ? close + 1 : m_end;
+            const void *quote = std::memchr(m_p + begin, '"', size_t(m_end - begin));
+            const qsizetype close = quote ? static_cast<const char *>(quote) - m_p : m_end;
+            field.quoted = true;
+            field.closed = close < m_end;
+            field.text = {begin, close - begin};
+            m_pos = field.closed ? close + 1 : m_end;
             // Whatever follows the closing quote up to the end of the field is not part of it.
             while (m_pos < m_end && !isFieldEnd(m_p[m_pos]))
                 ++m_pos;
             consumeFieldEnd();
-            return {begin, close - begin};
+            return field;
         }
 
         const qsizetype begin = m_pos;
-        while (m_pos < m_end && !isFieldEnd(m_p[m_pos]))
-            ++m_pos;
+        m_pos = findFieldEnd(m_pos);
         qsizetype stop = m_pos;
         // Answers are trimmed, so a trailing space would make an entry impossible to answer.
         while (stop > begin && m_p[stop - 1] == ' ')
             --stop;
         consumeFieldEnd();
-        return {begin, stop - begin};
+        field.text = {begin, stop - begin};
+        return field;
     }
 
 private:
     static bool isFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+    // The first comma, CR or LF from `pos` on, or the end.
+    qsizetype findFieldEnd(qsizetype pos) const
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; m_end - pos >= 8; pos += 8) {
+                const quint64 word = loadWord(m_p + pos);
+                const quint64 ends = bytesEqualTo(word, ',') | bytesEqualTo(word, '\r')
+                    | bytesEqualTo(word, '\n');
+                if (ends)
+                    return pos + std::countr_zero(ends) / 8;
+            }
+        }
+        while (pos < m_end && !isFieldEnd(m_p[pos]))
+            ++pos;
+        return pos;
+    }
 
     // A comma, CR LF, a lone LF or a lone CR.
     void consumeFieldEnd()
@@ -165,32 +261,123 @@ private:
     qsizetype m_pos = 0;
 };
 
+// The line (from 1) on which the byte at `offset` stands; CR LF, a lone CR and a lone LF each
+// end a line.
+int lineAt(const char *data, qsizetype offset)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= offset || data[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+struct Scan
+{
+    enum Outcome { Whole, TooManyPairs, TooLong, Unclosed };
+    Outcome outcome = Whole;
+    qsizetype where = 0; // start of the field that was refused
+};
+
+// How the bytes of an entry become characters, and what the reader checks on them.
+class EntryRules
+{
+public:
+    enum Decoding { Latin1, Windows1252, Utf8 };
+    EntryRules(const char *data, Decoding decoding)
+        : m_data(data), m_utf8(decoding == Utf8), m_latin1(decoding == Latin1)
+    {
+    }
+
+    // The decoder drops a byte-order mark in front of UTF-8, so an entry of nothing but the mark
+    // is as empty as one of no bytes.
+    bool isEmpty(Range range) const
+    {
+        return range.size == 0 || (m_utf8 && range.size == 3 && isUtf8Bom(m_data + range.begin, 3));
+    }
+
+    bool isTooLong(Range range) const
+    {
+        if (range.size <= MaxEntryLength)
+            return false; // never more characters than bytes
+        if (!m_utf8)
+            return true;
+        const char *p = m_data + range.begin;
+        qsizetype characters = 0;
+        for (qsizetype i = 0; i < range.size; ++i)
+            characters += (static_cast<unsigned char>(p[i]) & 0xC0) != 0x80;
+        if (isUtf8Bom(p, range.size))
+            --characters;
+        return characters > MaxEntryLength;
+    }
+
+    QString decode(Range range) const
+    {
+        if (range.size == 0)
+            return {};
+        if (m_latin1)
+            return QString::fromLatin1(m_data + range.begin, range.size);
+        if (m_utf8)
+            return QString::fromUtf8(m_data + range.begin, range.size);
+        return fromWindows1252Bytes(m_data + range.begin, range.size);
+    }
+
+    // A quote that is never closed swallows the rest of the file; across a line end that is no
+    // entry anybody meant.
+    bool isUnclosed(const Field &field) const
+    {
+        if (field.closed)
+            return false;
+        const char *p = m_data + field.text.begin;
+        return std::any_of(p, p + field.text.size, [](char c) { return c == '\r' || c == '\n'; });
+    }
+
+private:
+    const char *m_data;
+    bool m_utf8;
+    bool m_latin1; // no byte where Windows-1252 differs from Latin-1
+};
+
 // Splits the bytes into entries and hands every pair to `onPair` as two byte ranges. Works on
 // bytes because every character that structures the file (space, quote, comma, CR, LF) is ASCII,
-// which never occurs inside a UTF-8 sequence. False when the file holds more than MaxWordPairs
-// pairs; `onPair` has then been called for the first MaxWordPairs of them.
+// which never occurs inside a UTF-8 sequence. Stops at the first field the reader refuses, or
+// when the file holds more than MaxWordPairs pairs; `onPair` has then been called for the pairs
+// before it.
 template<typename OnPair>
-bool scanPairs(const char *data, qsizetype size, OnPair onPair)
+Scan scanPairs(const char *data, qsizetype size, const EntryRules &rules, OnPair onPair)
 {
     EntryScanner scanner(data, size);
+    const auto refusal = [&rules](const Field &field) -> std::optional<Scan> {
+        if (rules.isUnclosed(field))
+            return Scan{Scan::Unclosed, field.start};
+        if (rules.isTooLong(field.text))
+            return Scan{Scan::TooLong, field.start};
+        return std::nullopt;
+    };
+
     int pairs = 0;
     while (!scanner.atEnd()) {
-        const Range german = scanner.next();
-        Range english{};
+        const Field german = scanner.next();
+        if (const auto refused = refusal(german))
+            return *refused;
+        Field english;
         if (scanner.atEnd()) {
             // The file ends after a German entry: a trailing blank line is no pair, but a word the
             // learner typed is kept with an empty English side.
-            if (german.size == 0)
+            if (rules.isEmpty(german.text))
                 break;
         } else {
             english = scanner.next();
+            if (const auto refused = refusal(english))
+                return *refused;
         }
         if (pairs == MaxWordPairs)
-            return false;
+            return {Scan::TooManyPairs, german.start};
         ++pairs;
-        onPair(german, english);
+        onPair(german.text, english.text);
     }
-    return true;
+    return {};
 }
 
 QString quotedName(const QString &path)
@@ -198,68 +385,110 @@ QString quotedName(const QString &path)
     return QStringLiteral("'%1'").arg(fileNameOf(path));
 }
 
-QString tooManyPairsMessage(const QString &what)
+// How a message names the list: "the word list" for bytes in memory, with the file's name for a
+// file on disk.
+struct ListName
 {
-    return QStringLiteral("%1 holds more than %2 word pairs, the most a word list can have. "
-                          "Please split it into smaller lists.")
-        .arg(what)
-        .arg(MaxWordPairs);
+    QString label;
+
+    QString sentenceStart() const { return label.isEmpty() ? label : label.at(0).toUpper() + label.mid(1); }
+};
+
+ListName inMemoryName()
+{
+    return {QStringLiteral("the word list")};
 }
 
-const QString InMemoryName = QStringLiteral("The word list");
-
-QString fileLabel(const QString &path)
+ListName fileLabel(const QString &path)
 {
-    return QStringLiteral("The word list %1").arg(quotedName(path));
+    return {QStringLiteral("the word list %1").arg(quotedName(path))};
 }
 
-WordListRead parseBytes(const QByteArray &bytes, const QString &what)
+// The reader's message for a refused scan, empty when the whole file was read.
+QString scanMessage(const Scan &scan, const char *data, const ListName &name)
+{
+    switch (scan.outcome) {
+    case Scan::Whole:
+        return {};
+    case Scan::TooManyPairs:
+        return QStringLiteral("%1 holds more than %2 word pairs, the most a word list can have. "
+                              "Please split it into smaller lists.")
+            .arg(name.sentenceStart())
+            .arg(MaxWordPairs);
+    case Scan::TooLong:
+        return QStringLiteral("Line %1 of %2 holds an entry longer than %3 characters.")
+            .arg(lineAt(data, scan.where))
+            .arg(name.label)
+            .arg(MaxEntryLength);
+    case Scan::Unclosed:
+        return QStringLiteral("Line %1 of %2 opens a double quote that is never closed.")
+            .arg(lineAt(data, scan.where))
+            .arg(name.label);
+    }
+    return {};
+}
+
+// Where the entries begin (past a byte-order mark) and how they are decoded.
+struct Layout
 {
     qsizetype start = 0;
-    bool utf8 = false;
-    const auto *raw = reinterpret_cast<const unsigned char *>(bytes.constData());
-    if (startsWithUtf8Bom(bytes)) {
-        start = 3;
-        // A mark in front of bytes that are not UTF-8 after all: trust the bytes.
-        utf8 = isValidUtf8(raw + 3, bytes.size() - 3);
-    } else {
-        utf8 = hasNonAscii(raw, bytes.size()) && isValidUtf8(raw, bytes.size());
-    }
+    EntryRules::Decoding decoding = EntryRules::Windows1252;
+};
 
-    const char *data = bytes.constData() + start;
+Layout layoutOf(const QByteArray &bytes)
+{
+    Layout layout;
+    layout.start = startsWithUtf8Bom(bytes) ? 3 : 0;
+    if (readsAsUtf8(bytes)) {
+        layout.decoding = EntryRules::Utf8;
+    } else if (!hasWindows1252Only(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                   bytes.size())) {
+        layout.decoding = EntryRules::Latin1;
+    }
+    return layout;
+}
+
+// The pairs of a file of whole lines, each pair two lines: what the list is reserved for.
+qsizetype likelyPairs(const char *data, qsizetype size)
+{
+    qsizetype lines = std::count(data, data + size, '\n');
+    if (lines == 0)
+        lines = std::count(data, data + size, '\r'); // lone CR line ends
+    return std::min<qsizetype>((lines + 1) / 2, MaxWordPairs);
+}
+
+WordListRead parseBytes(const QByteArray &bytes, const ListName &name)
+{
+    const Layout layout = layoutOf(bytes);
+    const char *data = bytes.constData() + layout.start;
+    const qsizetype size = bytes.size() - layout.start;
+    const EntryRules rules(data, layout.decoding);
+
     WordListRead result;
     WordList pairs;
-    auto decode = [data, utf8](Range range) {
-        if (range.size == 0)
-            return QString();
-        if (utf8)
-            return QString::fromUtf8(data + range.begin, range.size);
-        QString text;
-        decodeWindows1252Into(data + range.begin, range.size, text);
-        return text;
-    };
-    const bool ok = scanPairs(data, bytes.size() - start, [&](Range german, Range english) {
-        pairs.append(WordPair{decode(german), decode(english)});
+    pairs.reserve(likelyPairs(data, size));
+    const Scan scan = scanPairs(data, size, rules, [&](Range german, Range english) {
+        pairs.append(WordPair{rules.decode(german), rules.decode(english)});
     });
-    if (!ok) {
-        result.error = tooManyPairsMessage(what);
-        return result;
-    }
-    result.pairs = std::move(pairs);
+    result.error = scanMessage(scan, data, name);
+    if (result.ok())
+        result.pairs = std::move(pairs);
     return result;
 }
 
-WordPairCount countBytes(const QByteArray &bytes, const QString &what)
+WordPairCount countBytes(const QByteArray &bytes, const ListName &name)
 {
-    const qsizetype start = startsWithUtf8Bom(bytes) ? 3 : 0;
+    const Layout layout = layoutOf(bytes);
+    const char *data = bytes.constData() + layout.start;
+    const EntryRules rules(data, layout.decoding);
+
     WordPairCount result;
     int count = 0;
-    if (!scanPairs(bytes.constData() + start, bytes.size() - start,
-                   [&count](Range, Range) { ++count; })) {
-        result.error = tooManyPairsMessage(what);
-        return result;
-    }
-    result.count = count;
+    const Scan scan = scanPairs(data, bytes.size() - layout.start, rules,
+                                [&count](Range, Range) { ++count; });
+    result.error = scanMessage(scan, data, name);
+    if (result.ok())
+        result.count = count;
     return result;
 }
 
@@ -296,19 +525,129 @@ QString firstUnencodable(const QString &text)
     return {};
 }
 
-void encodeInto(const QString &text, char *&dst)
+// What the writer needs to know of an entry, gathered in one pass.
+struct EntryTraits
 {
-    for (const QChar c : text)
-        *dst++ = char(toWindows1252(c.unicode()));
+    bool lineBreak = false;
+    bool quote = false;
+    bool comma = false;
+    qsizetype characters = 0;
+};
+
+EntryTraits traitsOf(const QString &entry)
+{
+    EntryTraits traits;
+    for (const QChar c : entry) {
+        switch (c.unicode()) {
+        case u'\r':
+        case u'\n':
+            traits.lineBreak = true;
+            break;
+        case u'"':
+            traits.quote = true;
+            break;
+        case u',':
+            traits.comma = true;
+            break;
+        default:
+            break;
+        }
+        traits.characters += !c.isLowSurrogate();
+    }
+    return traits;
+}
+
+// The reader skips leading spaces and trims trailing ones of an unquoted entry, and ends it at a
+// comma; quotes keep all of these.
+bool needsQuotes(const QString &entry, const EntryTraits &traits)
+{
+    return traits.comma || entry.startsWith(u' ') || entry.endsWith(u' ');
+}
+
+// Why no bytes can carry the entry so that it reads back as it is, or empty when some can.
+QString whyUnstorable(const QString &entry, const EntryTraits &traits)
+{
+    if (traits.lineBreak)
+        return QStringLiteral("holds a line break, which a word list file cannot store");
+    if (traits.characters > MaxEntryLength) {
+        return QStringLiteral("is longer than %1 characters, the longest a word list entry can be")
+            .arg(MaxEntryLength);
+    }
+    const QString bad = firstUnencodable(entry);
+    if (!bad.isEmpty())
+        return QStringLiteral("holds the character '%1', which a word list file cannot store").arg(bad);
+    // A quoted entry ends at its next double quote, so an entry that needs quotes may hold none.
+    if (entry.startsWith(u'"'))
+        return QStringLiteral("begins with a double quote, which a word list file cannot store");
+    if (traits.quote && needsQuotes(entry, traits)) {
+        const QString what = traits.comma ? QStringLiteral("holds a comma and a double quote")
+            : entry.startsWith(u' ')      ? QStringLiteral("begins with a space and holds a double quote")
+                                          : QStringLiteral("ends with a space and holds a double quote");
+        return what + QStringLiteral(", which a word list file cannot store together");
+    }
+    return {};
+}
+
+// An entry as a message shows it: on one line and cut short when long.
+QString shownEntry(const QString &entry)
+{
+    constexpr qsizetype Shown = 40;
+    QString shown = entry;
+    shown.replace(u'\r', u' ').replace(u'\n', u' ');
+    if (shown.size() <= Shown)
+        return shown;
+    const qsizetype cut = shown.at(Shown - 1).isHighSurrogate() ? Shown - 1 : Shown;
+    return shown.left(cut) + QChar(0x2026);
+}
+
+enum class Encoding { Windows1252, MarkedUtf8 };
+
+QByteArray encodeRows(const WordList &rows, const QList<bool> &quoted, qsizetype characters,
+                      Encoding encoding)
+{
+    QByteArray bytes;
+    if (encoding == Encoding::Windows1252) {
+        bytes = QByteArray(characters, Qt::Uninitialized);
+        char *dst = bytes.data();
+        qsizetype i = 0;
+        for (const WordPair &row : rows) {
+            for (const QString *entry : {&row.german, &row.english}) {
+                const bool quote = quoted.at(i++);
+                if (quote)
+                    *dst++ = '"';
+                for (const QChar c : *entry)
+                    *dst++ = char(toWindows1252(c.unicode()));
+                if (quote)
+                    *dst++ = '"';
+                *dst++ = '\r';
+                *dst++ = '\n';
+            }
+        }
+        return bytes;
+    }
+
+    bytes.reserve(characters * 2 + 3);
+    bytes.append(reinterpret_cast<const char *>(Utf8Bom), 3);
+    qsizetype i = 0;
+    for (const WordPair &row : rows) {
+        for (const QString *entry : {&row.german, &row.english}) {
+            const bool quote = quoted.at(i++);
+            if (quote)
+                bytes += '"';
+            bytes += entry->toUtf8();
+            if (quote)
+                bytes += '"';
+            bytes += "\r\n";
+        }
+    }
+    return bytes;
 }
 
 } // namespace
 
 QString decodeWindows1252(const QByteArray &bytes)
 {
-    QString text;
-    decodeWindows1252Into(bytes.constData(), bytes.size(), text);
-    return text;
+    return fromWindows1252Bytes(bytes.constData(), bytes.size());
 }
 
 bool canEncodeWindows1252(const QString &text)
@@ -318,12 +657,12 @@ bool canEncodeWindows1252(const QString &text)
 
 WordListRead parseWordList(const QByteArray &bytes)
 {
-    return parseBytes(bytes, InMemoryName);
+    return parseBytes(bytes, inMemoryName());
 }
 
 WordPairCount countWordPairsIn(const QByteArray &bytes)
 {
-    return countBytes(bytes, InMemoryName);
+    return countBytes(bytes, inMemoryName());
 }
 
 WordListRead readWordList(const QString &path)
@@ -346,32 +685,33 @@ WordPairCount countWordPairs(const QString &path)
 
 bool encodeWordList(const WordList &rows, QByteArray *out, QString *error)
 {
-    qsizetype size = 0;
-    for (const WordPair &row : rows) {
-        for (const QString *entry : {&row.german, &row.english}) {
-            const QString bad = firstUnencodable(*entry);
-            if (!bad.isEmpty()) {
+    QList<bool> quoted;
+    quoted.reserve(rows.size() * 2);
+    qsizetype characters = 0;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        for (const QString *entry : {&rows.at(row).german, &rows.at(row).english}) {
+            const EntryTraits traits = traitsOf(*entry);
+            const QString why = whyUnstorable(*entry, traits);
+            if (!why.isEmpty()) {
                 if (error) {
-                    *error = QStringLiteral("The entry '%1' holds the character '%2', which a "
-                                            "word list file cannot store. Nothing was saved.")
-                                 .arg(*entry, bad);
+                    *error = QStringLiteral("The entry '%1' in row %2 %3. Nothing was saved.")
+                                 .arg(shownEntry(*entry))
+                                 .arg(row + 1)
+                                 .arg(why);
                 }
                 return false;
             }
-            size += entry->size() + 2;
+            const bool quote = needsQuotes(*entry, traits);
+            quoted.append(quote);
+            characters += entry->size() + 2 + (quote ? 2 : 0);
         }
     }
 
-    QByteArray bytes(size, Qt::Uninitialized);
-    char *dst = bytes.data();
-    for (const WordPair &row : rows) {
-        encodeInto(row.german, dst);
-        *dst++ = '\r';
-        *dst++ = '\n';
-        encodeInto(row.english, dst);
-        *dst++ = '\r';
-        *dst++ = '\n';
-    }
+    QByteArray bytes = encodeRows(rows, quoted, characters, Encoding::Windows1252);
+    // Letters whose Windows-1252 bytes happen to form UTF-8 (or a byte-order mark) would read
+    // back as other letters; marked UTF-8 is the one form that reads back as they are.
+    if (readsAsUtf8(bytes) || startsWithUtf8Bom(bytes))
+        bytes = encodeRows(rows, quoted, characters, Encoding::MarkedUtf8);
     if (out)
         *out = std::move(bytes);
     return true;

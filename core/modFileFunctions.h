@@ -19,6 +19,11 @@ using WordList = QList<WordPair>;
 // Every count of pairs and every row index is a signed 16-bit number.
 inline constexpr int MaxWordPairs = 32767;
 
+// The longest entry, in characters, that a list may hold. Longer ones are refused when a file is
+// read and when it is written: a list meant for learning never needs them, and the windows would
+// stall on them.
+inline constexpr int MaxEntryLength = 1000;
+
 struct WordListRead
 {
     WordList pairs;
@@ -33,8 +38,9 @@ struct WordPairCount
     bool ok() const { return error.isEmpty(); }
 };
 
-// Readers of a file on disk. A file that cannot be opened, cannot be read to its end, or holds
-// more than MaxWordPairs pairs gives an error and no pairs.
+// Readers of a file on disk. A file that cannot be opened, cannot be read to its end, holds more
+// than MaxWordPairs pairs, an entry longer than MaxEntryLength or a double quote that is never
+// closed before a line end gives an error and no pairs.
 WordListRead readWordList(const QString &path);
 WordPairCount countWordPairs(const QString &path);
 
@@ -42,8 +48,12 @@ WordPairCount countWordPairs(const QString &path);
 WordListRead parseWordList(const QByteArray &bytes);
 WordPairCount countWordPairsIn(const QByteArray &bytes);
 
-// Encodes the rows in the file format. Fails (with the reason) when an entry holds a character
-// that Windows-1252 cannot store.
+// Encodes the rows in the file format so that they read back as they are: an entry with a comma
+// or with spaces at either end goes in double quotes, and a list whose Windows-1252 bytes would
+// read as UTF-8 is written as UTF-8 behind a byte-order mark. Fails, naming the entry and its row,
+// when no bytes can carry an entry: a line break, a leading double quote, a double quote in an
+// entry that needs quotes, more than MaxEntryLength characters, or a character that Windows-1252
+// cannot store.
 bool encodeWordList(const WordList &rows, QByteArray *out, QString *error);
 
 // Creates or replaces the file. Returns an empty string on success, otherwise the reason it

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -55,13 +57,18 @@ private slots:
     void exampleIsThe37Bytes();
     void parse_data();
     void parse();
+    void parseRefused_data();
+    void parseRefused();
+    void writeReadsBack_data();
+    void writeReadsBack();
+    void readWriteReadOfGeneratedFiles();
     void readAndCountFromDisk();
     void writeReplacesOldContents();
     void windows1252CoversEveryByte();
     void windows1252Characters_data();
     void windows1252Characters();
-    void writeRefusesUnencodable_data();
-    void writeRefusesUnencodable();
+    void writeRefuses_data();
+    void writeRefuses();
     void pairLimit();
     void pairLimitFromDiskNamesFileAndLimit();
     void failedWriteKeepsOldFile_data();
@@ -112,8 +119,8 @@ void TestWordListFile::parse_data()
         << QByteArray("\"a\"junk,b\r\n") << WordList{{"a", "b"}};
     QTest::newRow("quoted entry runs over a line end to its closing quote")
         << QByteArray("\"a\r\nb\"\r\nc\r\n") << WordList{{"a\r\nb", "c"}};
-    QTest::newRow("unclosed quote runs to the end of the file")
-        << QByteArray("x\r\n\"abc\r\ndef") << WordList{{"x", "abc\r\ndef"}};
+    QTest::newRow("unclosed quote on the last line runs to the end of the file")
+        << QByteArray("x\r\n\"abc") << WordList{{"x", "abc"}};
     QTest::newRow("quoted entry keeps its inner spaces")
         << QByteArray("  \" der Hund \"\r\ndog\r\n") << WordList{{" der Hund ", "dog"}};
     QTest::newRow("leading spaces are skipped")
@@ -128,6 +135,17 @@ void TestWordListFile::parse_data()
         << QByteArray("a,b\r\nc,d") << WordList{{"a", "b"}, {"c", "d"}};
     QTest::newRow("trailing blank line is no pair")
         << QByteArray("a\r\nb\r\n\r\n") << WordList{{"a", "b"}};
+    QTest::newRow("stray byte-order mark at the end is no pair")
+        << QByteArray("a\r\nb\r\n\xEF\xBB\xBF") << WordList{{"a", "b"}};
+    QTest::newRow("stray byte-order mark at the end of a marked file is no pair")
+        << QByteArray("\xEF\xBB\xBF" "a\r\nb\r\n\xEF\xBB\xBF\r\n") << WordList{{"a", "b"}};
+    QTest::newRow("quoted byte-order mark at the end is no pair")
+        << QByteArray("a\r\nb\r\n\"\xEF\xBB\xBF\"") << WordList{{"a", "b"}};
+    QTest::newRow("byte-order mark alone on a line inside the list is an empty entry")
+        << QByteArray("a\r\n\xEF\xBB\xBF\r\nb\r\nc\r\n") << WordList{{"a", ""}, {"b", "c"}};
+    QTest::newRow("in Windows-1252 the mark's bytes are three letters, kept at the end")
+        << QByteArray("\xE4\r\nb\r\n\xEF\xBB\xBF")
+        << WordList{{QStringLiteral("\u00E4"), "b"}, {QStringLiteral("\u00EF\u00BB\u00BF"), ""}};
     QTest::newRow("trailing line of spaces is no pair")
         << QByteArray("a\r\nb\r\n   ") << WordList{{"a", "b"}};
     QTest::newRow("lone German entry at the end is kept with an empty English side")
@@ -146,6 +164,10 @@ void TestWordListFile::parse_data()
         << QByteArray::fromHex("E4F6FCC4D6DCDF0D0A8084939496809F0D0A")
         << WordList{{QStringLiteral("\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF"),
                      QStringLiteral("\u20AC\u201E\u201C\u201D\u2013\u20AC\u0178")}};
+    QTest::newRow("one Windows-1252 code far into the file decides for the whole file")
+        << QByteArray("0123456789abcdef\xB0\xE4\r\nx\r\n" + QByteArray(40, 'y') + "\r\n\x80\r\n")
+        << WordList{{QStringLiteral("0123456789abcdef\u00B0\u00E4"), "x"},
+                    {QString(40, u'y'), QStringLiteral("\u20AC")}};
     QTest::newRow("undefined Windows-1252 codes become their control characters")
         << QByteArray::fromHex("818D8F909D0D0A780D0A")
         << WordList{{QStringLiteral("\u0081\u008D\u008F\u0090\u009D"), "x"}};
@@ -163,6 +185,15 @@ void TestWordListFile::parse_data()
     QTest::newRow("UTF-8 sequence cut off at the end is no UTF-8")
         << QByteArray("sch\xC3\xB6n\r\n\xC3") << WordList{{QStringLiteral("sch\u00C3\u00B6n"),
                                                              QStringLiteral("\u00C3")}};
+    QTest::newRow("entry of exactly the longest length")
+        << QByteArray("a\r\n" + QByteArray(MaxEntryLength, 'x') + "\r\n")
+        << WordList{{"a", QString(MaxEntryLength, u'x')}};
+    QTest::newRow("UTF-8 entry of the longest length in characters, twice that in bytes")
+        << QByteArray("a\r\n" + QByteArray("\xC3\xB6").repeated(MaxEntryLength) + "\r\n")
+        << WordList{{"a", QString(MaxEntryLength, QChar(0xF6))}};
+    QTest::newRow("spaces around an entry do not count towards its length")
+        << QByteArray("a\r\n  " + QByteArray(MaxEntryLength, 'x') + "   \r\n")
+        << WordList{{"a", QString(MaxEntryLength, u'x')}};
     QTest::newRow("encoded surrogate is no UTF-8")
         << QByteArray("\xED\xA0\x80\r\nx\r\n")
         << WordList{{QStringLiteral("\u00ED\u00A0\u20AC"), "x"}};
@@ -180,6 +211,54 @@ void TestWordListFile::parse()
     const WordPairCount count = countWordPairsIn(bytes);
     QVERIFY(count.ok());
     QCOMPARE(count.count, expected.size());
+}
+
+void TestWordListFile::parseRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray longEntry(MaxEntryLength + 1, 'x');
+    const QString tooLong =
+        QStringLiteral("Line %1 of the word list holds an entry longer than 1000 characters.");
+    const QString unclosed =
+        QStringLiteral("Line %1 of the word list opens a double quote that is never closed.");
+
+    QTest::newRow("entry one character too long") << QByteArray("a\r\nb\r\n" + longEntry + "\r\ny\r\n")
+                                                  << tooLong.arg(3);
+    QTest::newRow("too long as the first entry, without line end") << longEntry << tooLong.arg(1);
+    QTest::newRow("too long in UTF-8 characters")
+        << QByteArray("a\r\n" + QByteArray("\xC3\xB6").repeated(MaxEntryLength + 1) + "\r\n")
+        << tooLong.arg(2);
+    QTest::newRow("too long after a comma: the line is counted, not the entry")
+        << QByteArray("a,b\r\nc," + longEntry) << tooLong.arg(2);
+    QTest::newRow("lone CR and lone LF each end a line")
+        << QByteArray("a\rb\nc\r\nd\r\n\r\n" + longEntry) << tooLong.arg(6);
+    QTest::newRow("quoted entry too long, counted from the line of its opening quote")
+        << QByteArray("a\r\n\"" + QByteArray(600, 'x') + "\r\n" + QByteArray(600, 'y') + "\"\r\nb\r\n")
+        << tooLong.arg(2);
+    QTest::newRow("too long after many pairs: every line before it is counted")
+        << QByteArray(manyPairs(100) + longEntry) << tooLong.arg(201);
+    QTest::newRow("unclosed quote over two lines")
+        << QByteArray("x\r\n\"abc\r\ndef") << unclosed.arg(2);
+    QTest::newRow("unclosed quote swallowing a long file")
+        << QByteArray("x\r\ny\r\n\"Hund, der\r\n" + manyPairs(1000)) << unclosed.arg(3);
+    QTest::newRow("unclosed quote ending in a line break")
+        << QByteArray("x\r\n\"abc\n") << unclosed.arg(2);
+}
+
+void TestWordListFile::parseRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+
+    const WordListRead read = parseWordList(bytes);
+    QCOMPARE(read.error, error);
+    QVERIFY(read.pairs.isEmpty());
+
+    const WordPairCount count = countWordPairsIn(bytes);
+    QCOMPARE(count.error, error);
+    QCOMPARE(count.count, 0);
 }
 
 void TestWordListFile::readAndCountFromDisk()
@@ -201,6 +280,98 @@ void TestWordListFile::readAndCountFromDisk()
     QVERIFY(readWordList(empty).ok());
     QVERIFY(readWordList(empty).pairs.isEmpty());
     QCOMPARE(countWordPairs(empty).count, 0);
+
+    // A refused entry names the file as well as the line.
+    const QString longer = dir.filePath(QStringLiteral("lang.lst"));
+    QVERIFY(putFile(longer, "a\r\n" + QByteArray(50'000'000, 'x') + "\r\n"));
+    const QString message = QStringLiteral(
+        "Line 2 of the word list 'lang.lst' holds an entry longer than 1000 characters.");
+    QCOMPARE(readWordList(longer).error, message);
+    QCOMPARE(countWordPairs(longer).error, message);
+}
+
+void TestWordListFile::writeReadsBack_data()
+{
+    QTest::addColumn<WordList>("pairs");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("entry with a comma is quoted")
+        << WordList{{"Hund, der", "dog"}, {"gehen", "to go"}, {"sehen", "to see"}}
+        << QByteArray("\"Hund, der\"\r\ndog\r\ngehen\r\nto go\r\nsehen\r\nto see\r\n");
+    QTest::newRow("leading spaces are kept by quotes")
+        << WordList{{"  der Hund", "dog"}} << QByteArray("\"  der Hund\"\r\ndog\r\n");
+    QTest::newRow("trailing spaces are kept by quotes")
+        << WordList{{"a", "the dog "}} << QByteArray("a\r\n\"the dog \"\r\n");
+    QTest::newRow("an entry of spaces only is quoted") << WordList{{" ", "x"}}
+                                                       << QByteArray("\" \"\r\nx\r\n");
+    QTest::newRow("double quotes inside an entry need nothing")
+        << WordList{{"a \"b\"", "c\""}} << QByteArray("a \"b\"\r\nc\"\r\n");
+    QTest::newRow("empty entries need nothing")
+        << WordList{{"", "only English"}, {"only German", ""}, {"", ""}}
+        << QByteArray("\r\nonly English\r\nonly German\r\n\r\n\r\n\r\n");
+    QTest::newRow("quoted entry of the longest length")
+        << WordList{{" " + QString(MaxEntryLength - 1, u'x'), "y"}}
+        << QByteArray("\" " + QByteArray(MaxEntryLength - 1, 'x') + "\"\r\ny\r\n");
+    // Windows-1252 bytes that happen to form UTF-8 would read back as other letters: such a list
+    // is written as marked UTF-8, which reads back as it was.
+    QTest::newRow("letters whose Windows-1252 bytes look like UTF-8")
+        << WordList{{QStringLiteral("\u00C3\u00B6"), "x"}}
+        << QByteArray(bom + "\xC3\x83\xC2\xB6\r\nx\r\n");
+    QTest::newRow("first entry whose Windows-1252 bytes look like a byte-order mark")
+        << WordList{{QStringLiteral("\u00EF\u00BB\u00BFa"), QStringLiteral("\u00E4")}}
+        << QByteArray(bom + "\xC3\xAF\xC2\xBB\xC2\xBF" "a\r\n\xC3\xA4\r\n");
+    QTest::newRow("a letter that is no UTF-8 keeps the list in Windows-1252")
+        << WordList{{QStringLiteral("\u00C3\u00B6"), QStringLiteral("\u00E4")}}
+        << QByteArray("\xC3\xB6\r\n\xE4\r\n");
+}
+
+void TestWordListFile::writeReadsBack()
+{
+    QFETCH(WordList, pairs);
+    QFETCH(QByteArray, bytes);
+
+    QByteArray encoded;
+    QString error;
+    QVERIFY2(encodeWordList(pairs, &encoded, &error), qPrintable(error));
+    QCOMPARE(encoded, bytes);
+    const WordListRead read = parseWordList(encoded);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.pairs, pairs);
+}
+
+// Whatever the reader makes of a file, the writer stores so that it reads back the same, or
+// refuses it with a reason.
+void TestWordListFile::readWriteReadOfGeneratedFiles()
+{
+    // The bytes that steer the reader, some letters, and the pieces of UTF-8 and of the mark.
+    const QByteArray alphabet("  \",,\r\n\n\rab\xE4\xC3\xB6\xEF\xBB\xBF\x80\xFF");
+    QRandomGenerator random(20240611);
+    int written = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes(random.bounded(1, 40), Qt::Uninitialized);
+        for (char &b : bytes)
+            b = alphabet.at(random.bounded(alphabet.size()));
+        if (round % 10 == 0)
+            bytes.prepend("\xEF\xBB\xBF");
+
+        const WordListRead first = parseWordList(bytes);
+        if (!first.ok())
+            continue;
+        QByteArray encoded;
+        QString error;
+        if (!encodeWordList(first.pairs, &encoded, &error)) {
+            QVERIFY2(error.contains(QStringLiteral("Nothing was saved.")), qPrintable(error));
+            continue;
+        }
+        ++written;
+        const WordListRead second = parseWordList(encoded);
+        QVERIFY2(second.ok() && second.pairs == first.pairs,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(QString::fromLatin1(bytes.toHex(' ')),
+                                                           QString::fromLatin1(encoded.toHex(' ')))));
+    }
+    // Most generated lists are storable: the check above did not pass by refusing everything.
+    QVERIFY2(written > 10000, qPrintable(QString::number(written)));
 }
 
 void TestWordListFile::writeReplacesOldContents()
@@ -212,10 +383,6 @@ void TestWordListFile::writeReplacesOldContents()
     QCOMPARE(writeWordList(path, ExamplePairs), QString());
     QCOMPARE(fileBytes(path), ExampleBytes);
 
-    // Entries go out exactly as they are: no quotes, no escaping.
-    const WordList odd{{"\"quoted\" middle", "a \"b\""}, {"", "only English"}};
-    QCOMPARE(writeWordList(path, odd), QString());
-    QCOMPARE(fileBytes(path), QByteArray("\"quoted\" middle\r\na \"b\"\r\n\r\nonly English\r\n"));
 
     QCOMPARE(writeWordList(path, {}), QString());
     QCOMPARE(fileBytes(path), QByteArray());
@@ -276,26 +443,62 @@ void TestWordListFile::windows1252Characters()
     QCOMPARE(encoded, bytes + "\r\nx\r\n");
 }
 
-void TestWordListFile::writeRefusesUnencodable_data()
+void TestWordListFile::writeRefuses_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("error");
 
+    const auto unstorable = [](const QString &entry, const QString &character) {
+        return QStringLiteral("The entry '%1' in row 2 holds the character '%2', which a word "
+                              "list file cannot store. Nothing was saved.")
+            .arg(entry, character);
+    };
     QTest::newRow("C1 control that Windows-1252 gives a letter")
-        << QStringLiteral("a\u0080b") << QStringLiteral("\u0080");
-    QTest::newRow("Hungarian double acute") << QStringLiteral("sch\u0151n") << QStringLiteral("\u0151");
+        << QStringLiteral("a\u0080b") << unstorable(QStringLiteral("a\u0080b"), QStringLiteral("\u0080"));
+    QTest::newRow("Hungarian double acute")
+        << QStringLiteral("sch\u0151n") << unstorable(QStringLiteral("sch\u0151n"), QStringLiteral("\u0151"));
     QTest::newRow("Cyrillic") << QStringLiteral("\u0441\u043E\u0431\u0430\u043A\u0430")
-                              << QStringLiteral("\u0441");
+                              << unstorable(QStringLiteral("\u0441\u043E\u0431\u0430\u043A\u0430"),
+                                            QStringLiteral("\u0441"));
     QTest::newRow("character outside the basic plane")
-        << QStringLiteral("dog \U0001F415") << QStringLiteral("\U0001F415");
+        << QStringLiteral("dog \U0001F415")
+        << unstorable(QStringLiteral("dog \U0001F415"), QStringLiteral("\U0001F415"));
+
+    QTest::newRow("comma together with a double quote")
+        << QStringLiteral("Hund, \"der\"")
+        << QStringLiteral("The entry 'Hund, \"der\"' in row 2 holds a comma and a double quote, "
+                          "which a word list file cannot store together. Nothing was saved.");
+    QTest::newRow("leading space together with a double quote")
+        << QStringLiteral(" a\"b")
+        << QStringLiteral("The entry ' a\"b' in row 2 begins with a space and holds a double "
+                          "quote, which a word list file cannot store together. Nothing was saved.");
+    QTest::newRow("trailing space together with a double quote")
+        << QStringLiteral("a\"b ")
+        << QStringLiteral("The entry 'a\"b ' in row 2 ends with a space and holds a double "
+                          "quote, which a word list file cannot store together. Nothing was saved.");
+    QTest::newRow("leading double quote")
+        << QStringLiteral("\"quoted\" middle")
+        << QStringLiteral("The entry '\"quoted\" middle' in row 2 begins with a double quote, "
+                          "which a word list file cannot store. Nothing was saved.");
+    QTest::newRow("line feed")
+        << QStringLiteral("a\nb")
+        << QStringLiteral("The entry 'a b' in row 2 holds a line break, which a word list file "
+                          "cannot store. Nothing was saved.");
+    QTest::newRow("carriage return, as a quoted entry over two lines reads")
+        << QStringLiteral("a\r\nb")
+        << QStringLiteral("The entry 'a  b' in row 2 holds a line break, which a word list file "
+                          "cannot store. Nothing was saved.");
+    QTest::newRow("one character too long, shown cut short")
+        << QString(MaxEntryLength + 1, u'x')
+        << QStringLiteral("The entry '%1\u2026' in row 2 is longer than 1000 characters, the "
+                          "longest a word list entry can be. Nothing was saved.")
+               .arg(QString(40, u'x'));
 }
 
-void TestWordListFile::writeRefusesUnencodable()
+void TestWordListFile::writeRefuses()
 {
     QFETCH(QString, entry);
-    QFETCH(QString, character);
-
-    QVERIFY(!canEncodeWindows1252(entry));
+    QFETCH(QString, error);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tiere.lst"));
@@ -303,14 +506,11 @@ void TestWordListFile::writeRefusesUnencodable()
 
     // The bad entry is the English side of the second row: nothing of the first row is written.
     const WordList rows{{"der Hund", "the dog"}, {"die Katze", entry}};
-    const QString error = writeWordList(path, rows);
-    QVERIFY(!error.isEmpty());
-    QVERIFY2(error.contains(QStringLiteral("'%1'").arg(entry)), qPrintable(error));
-    QVERIFY2(error.contains(character), qPrintable(error));
+    QCOMPARE(writeWordList(path, rows), error);
     QCOMPARE(fileBytes(path), ExampleBytes);
 
     const QString fresh = dir.filePath(QStringLiteral("new.lst"));
-    QVERIFY(!writeWordList(fresh, rows).isEmpty());
+    QCOMPARE(writeWordList(fresh, rows), error);
     QVERIFY(!QFile::exists(fresh));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tiere.lst")});
 
@@ -319,6 +519,10 @@ void TestWordListFile::writeRefusesUnencodable()
     QVERIFY(!encodeWordList(rows, &encoded, &encodeError));
     QCOMPARE(encodeError, error);
     QCOMPARE(encoded, QByteArray("untouched"));
+
+    // The same entry on the German side of the first row.
+    QVERIFY(!encodeWordList({{entry, "x"}}, &encoded, &encodeError));
+    QVERIFY2(encodeError.contains(QStringLiteral(" in row 1 ")), qPrintable(encodeError));
 }
 
 void TestWordListFile::pairLimit()
@@ -369,18 +573,24 @@ void TestWordListFile::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("pairs");
-    QTest::newRow("read-only file") << "readonly" << 20000;
-    QTest::newRow("folder that does not exist") << "missingFolder" << 20000;
-    QTest::newRow("full disk, list larger than the write buffer") << "fullDisk" << 20000;
+    QTest::addColumn<QString>("reason");
+    // The reason of a read-only file depends on who runs the test (see FaultyTargets).
+    QTest::newRow("read-only file") << "readonly" << 20000 << QString();
+    QTest::newRow("folder that does not exist") << "missingFolder" << 20000
+                                                << QStringLiteral("No such file or directory");
+    QTest::newRow("full disk, list larger than the space left")
+        << "fullDisk" << 20000 << QStringLiteral("No space left on device");
     // A small list stays in the write buffer until the end: its failed flush must not pass as
     // success, nor leave an empty file in place of the old one.
-    QTest::newRow("full disk, small list") << "fullDisk" << 2;
+    QTest::newRow("full disk, small list") << "fullDisk" << 2
+                                           << QStringLiteral("No space left on device");
 }
 
 void TestWordListFile::failedWriteKeepsOldFile()
 {
     QFETCH(QString, target);
     QFETCH(int, pairs);
+    QFETCH(QString, reason);
 
     FaultyTargets targets(ExampleBytes);
     QString path;
@@ -396,13 +606,20 @@ void TestWordListFile::failedWriteKeepsOldFile()
     const WordList rows = parseWordList(manyPairs(pairs)).pairs;
     const QString error = writeWordList(path, rows);
     QVERIFY2(!error.isEmpty(), "a failed write must not report success");
-    QVERIFY2(error.contains(QStringLiteral("'list.lst'")) || error.contains(QStringLiteral("'readonly.lst'")),
+    const QString name = ::fileNameOf(path);
+    QVERIFY2(error.startsWith(QStringLiteral("The word list '%1' could not be saved: ").arg(name)),
              qPrintable(error));
+    if (!reason.isEmpty())
+        QVERIFY2(error.endsWith(reason), qPrintable(error));
 
-    if (target == u"missingFolder")
+    if (target == u"missingFolder") {
         QVERIFY(!QFile::exists(path));
-    else
+    } else {
         QCOMPARE(FaultyTargets::contents(path), ExampleBytes);
+        // No half-written file is left beside the list either.
+        const QStringList left = QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(left.join(u' ')));
+    }
 }
 
 void TestWordListFile::readErrorsNameTheFile()

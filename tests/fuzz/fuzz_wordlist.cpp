@@ -1,10 +1,8 @@
 // Arbitrary bytes as a word list file: the reader and the counter must agree, never crash and
-// never go past the pair limit; what was read must survive a write and a second read.
+// never go past the pair limit; what was read must survive a write and a second read, or be
+// refused by the writer.
 #include "core/modFileFunctions.h"
 
-#include <QUtf8StringView>
-
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,29 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!read.ok() && !read.pairs.isEmpty())
         abort(); // nothing half-read
 
-    // Entries that the writer accepts read back unchanged, as long as the file format can hold
-    // them (no comma, no line break, no leading quote or space, no trailing space).
-    bool storable = read.ok();
-    for (const WordPair &pair : read.pairs) {
-        for (const QString *entry : {&pair.german, &pair.english}) {
-            if (entry->contains(u',') || entry->contains(u'\r') || entry->contains(u'\n')
-                || entry->startsWith(u'"') || entry->startsWith(u' ') || entry->endsWith(u' '))
-                storable = false;
-        }
-    }
-    if (storable) {
+    // Whatever was read, the writer stores so that it reads back the same, or refuses it with a
+    // reason and writes nothing.
+    if (read.ok()) {
         QByteArray encoded;
         QString error;
-        const bool encodable = encodeWordList(read.pairs, &encoded, &error);
-        // Bytes that also read as UTF-8 are taken as UTF-8 by design; only the rest must come
-        // back exactly.
-        const bool lookLikeUtf8 = encoded.startsWith("\xEF\xBB\xBF")
-            || (QUtf8StringView(encoded).isValidUtf8()
-                && std::any_of(encoded.cbegin(), encoded.cend(), [](char c) { return c & 0x80; }));
-        if (encodable && !lookLikeUtf8) {
+        if (encodeWordList(read.pairs, &encoded, &error)) {
             const WordListRead again = parseWordList(encoded);
             if (!again.ok() || again.pairs != read.pairs)
                 abort();
+        } else if (error.isEmpty() || !encoded.isEmpty()) {
+            abort();
         }
     }
     return 0;

@@ -53,8 +53,7 @@ void tst_readerFaults::everyReader_data()
     QTest::newRow("binary file") << binary << "file" << parseWordList(binary).pairs.size()
                                  << parseWordList(binary).pairs.value(0).german;
     QTest::newRow("40000 pairs") << pairsBytes(40000) << "file" << -1 << QString();
-    QTest::newRow("one 10 MB line") << QByteArray(10 * 1024 * 1024, 'a') << "file" << 1
-                                    << QString(10 * 1024 * 1024, u'a');
+    QTest::newRow("one 10 MB line") << QByteArray(10 * 1024 * 1024, 'a') << "file" << -1 << QString();
     QTest::newRow("CR-only line ends") << QByteArray("der Hund\rthe dog\rgehen\rto go\r") << "file"
                                        << 2 << QStringLiteral("der Hund");
     QTest::newRow("UTF-8 with umlauts")
