@@ -305,8 +305,19 @@ void frmWortello::loadWindow()
         centreForm(this);
     }
 
+    // The file type is registered once the window has drawn its first frame: it starts other
+    // programs, which the learner should not wait for.
     if (m_options.registerFileType)
-        registerListType();
+        m_panel->installEventFilter(this);
+}
+
+bool frmWortello::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panel && event->type() == QEvent::Paint) {
+        m_panel->removeEventFilter(this);
+        QTimer::singleShot(0, this, [] { registerListType(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmWortello::showEvent(QShowEvent *event)
@@ -326,13 +337,18 @@ bool frmWortello::doOpen()
         m_prompter.reportMissingFile(this, m_listFileName);
         return false;
     }
-    const WordPairCount counted = countWordPairs(m_listFileName);
-    if (!counted.ok()) {
+    // The whole list is read once here: its count is shown now, and the test that usually
+    // follows takes the pairs as they are unless the file has changed in between.
+    const FileStamp stamp = FileStamp::of(m_listFileName);
+    WordListRead read = readWordList(m_listFileName);
+    if (!read.ok()) {
         // A file that is there but cannot be read to its end is no list to test on.
-        m_prompter.error(this, counted.error, QString::fromLatin1(MissingFileTitle));
+        m_openedList = {};
+        m_prompter.error(this, read.error, QString::fromLatin1(MissingFileTitle));
         return false;
     }
-    m_state.totNum = counted.count;
+    m_state.totNum = int(read.pairs.size());
+    m_openedList = {m_listFileName, stamp, std::move(read.pairs)};
 
     setCaptionFromFile(this, CaptionPrefix, m_listFileName);
 

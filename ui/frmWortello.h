@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileStamp.h"
+#include "core/modFileFunctions.h"
 #include "core/TestEngine.h"
 #include "core/TestState.h"
 #include "ui/Prompter.h"
@@ -86,6 +88,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Building the window (frmWortello.cpp).
@@ -136,6 +139,13 @@ private:
     // The list editor hands this back when its list has no file; it outlives the editor.
     QString m_fallbackPath;
     bool m_centred = false;
+    // The pairs read when the list was opened, kept for the test that follows.
+    struct OpenedList
+    {
+        QString path;
+        FileStamp stamp;
+        WordList pairs;
+    } m_openedList;
     QRectF m_clientTwips;
     double m_guessHeightBeforeLarge = 285;
 

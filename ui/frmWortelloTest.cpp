@@ -27,7 +27,14 @@ bool frmWortello::startTestPrep()
         m_prompter.reportMissingFile(this, m_listFileName);
         return false;
     }
-    const WordListRead read = readWordList(m_listFileName);
+    // The list is read again in full, so that changes saved in the editor are picked up, unless
+    // it is the very file that was just read on opening.
+    WordListRead read;
+    if (m_openedList.path == m_listFileName && m_openedList.stamp.stillDescribes(m_listFileName))
+        read.pairs = std::move(m_openedList.pairs);
+    else
+        read = readWordList(m_listFileName);
+    m_openedList = {};
     if (!read.ok()) {
         m_prompter.error(this, read.error, QString::fromLatin1(MissingFileTitle));
         return false;
