@@ -3,8 +3,10 @@
 #include "ui/AppResources.h"
 
 #include "ui/modFormFunctions.h"
+#include "ui/modKeys.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -26,6 +28,16 @@ frmArticle::frmArticle(QWidget *parent) : QDialog(parent)
     m_lstArticle->setGeometry(tw(120), tw(120), tw(1920), listHeight);
     m_lstArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_lstArticle, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    // Focus makes "der" the current row without choosing it, so the list's own Down would step
+    // past it to "die". While nothing is chosen, the first arrow key chooses the first article.
+    onKeyDown(m_lstArticle, [this](QKeyEvent *event) {
+        const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+        if (!arrow || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+            || !m_lstArticle->selectedItems().isEmpty())
+            return false;
+        m_lstArticle->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        return true;
+    });
 
     m_btnOk = new QPushButton(QStringLiteral("&Ok"), this);
     m_btnOk->setObjectName(QStringLiteral("btnOk"));
