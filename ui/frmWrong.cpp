@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -33,6 +34,16 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Al
     placeTwips(label, left, top, width, RowHeight);
     return label;
 }
+
+// Moves or sizes a control in pixels, keeping its remembered twips in step.
+void placePixels(QWidget *control, const QRect &pixels)
+{
+    placeTwips(control, pixels.x() * 15.0, pixels.y() * 15.0, pixels.width() * 15.0,
+               pixels.height() * 15.0);
+}
+
+// Room the window manager's frame takes beside the window, on both sides together.
+constexpr int FrameAllowance = 40;
 
 } // namespace
 
@@ -87,6 +98,7 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     setFixedSize(tw(ClientWidth), tw(ClientHeight));
     if (largeSize)
         enlarge();
+    fitEntries();
     inputBox->setFocus();
 }
 
@@ -103,6 +115,49 @@ void frmWrong::enlarge()
     setTwipsHeight(inputBox, std::max(twipsGeometry(inputBox).height() - 195,
                                       textBoxMinimumTwips(inputBox)));
     setFixedSize(twipsToPixels(ClientWidth * 3 / 2.0), twipsToPixels(ClientHeight * 3 / 2.0));
+}
+
+void frmWrong::fitEntries()
+{
+    // The learner has to read the whole answer to retype it: the window grows wider for long
+    // entries, up to the width of the screen, and wraps what is still too long after that.
+    const QList<QLabel *> values = {dispEng, dispGer, dispGuess};
+    int needed = 0;
+    for (const QLabel *value : values)
+        needed = std::max(needed, value->sizeHint().width() - value->width());
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : width();
+    const int extra = std::clamp(needed, 0, std::max(0, screenWidth - FrameAllowance - width()));
+    if (extra > 0) {
+        for (QWidget *control : {static_cast<QWidget *>(dispEng), static_cast<QWidget *>(dispGer),
+                                 static_cast<QWidget *>(dispGuess),
+                                 static_cast<QWidget *>(lblPleaseType),
+                                 static_cast<QWidget *>(inputBox)})
+            placePixels(control, control->geometry().adjusted(0, 0, extra, 0));
+        // The box grew by the same width as the window, so it stays centred; the button moves.
+        placePixels(OKbutton, OKbutton->geometry().translated(extra / 2, 0));
+    }
+
+    int grown = 0;
+    const std::pair<QLabel *, QLabel *> rows[] = {
+        {lblEnglish, dispEng}, {lblGerman, dispGer}, {lblYourGuess, dispGuess}};
+    for (const auto &[caption, value] : rows) {
+        placePixels(caption, caption->geometry().translated(0, grown));
+        placePixels(value, value->geometry().translated(0, grown));
+        if (value->sizeHint().width() <= value->width())
+            continue;
+        value->setWordWrap(true);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        const QRect before = value->geometry();
+        const int height = std::max(before.height(), value->heightForWidth(before.width()));
+        placePixels(value, QRect(before.topLeft(), QSize(before.width(), height)));
+        grown += height - before.height();
+    }
+    for (QWidget *control : {static_cast<QWidget *>(lblPleaseType),
+                             static_cast<QWidget *>(inputBox), static_cast<QWidget *>(OKbutton)})
+        placePixels(control, control->geometry().translated(0, grown));
+    setFixedSize(width() + extra, height() + grown);
 }
 
 void frmWrong::confirm()

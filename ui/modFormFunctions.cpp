@@ -3,6 +3,7 @@
 #include "core/modFileFunctions.h"
 
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QScreen>
 #include <QWidget>
 
@@ -52,4 +53,19 @@ void centreOnOwner(QWidget *dialog, const QWidget *owner)
     const QRect frame = owner->frameGeometry();
     const QSize outer = dialog->frameGeometry().size();
     dialog->move(frame.center().x() - outer.width() / 2, frame.center().y() - outer.height() / 2);
+}
+
+QString literalToolTip(const QString &text)
+{
+    // As rich text, so that the escaped entry is shown literally and long entries wrap.
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped()
+           + QStringLiteral("</p>");
+}
+
+void showWholeRowsAsToolTips(QListWidget *list)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        item->setToolTip(literalToolTip(item->text()));
+    }
 }

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 // The design's sizes are in twips: 15 twips to a device-independent pixel.
@@ -26,3 +27,9 @@ void centreOnOwner(QWidget *dialog, const QWidget *owner);
 
 int screenWidth();
 int screenHeight();
+
+// A tooltip that shows the text exactly as it is, markup and runs of spaces included, wrapped
+// when it is long.
+QString literalToolTip(const QString &text);
+// Every row of the list shows its whole entry as a tooltip, for rows too long for the list.
+void showWholeRowsAsToolTips(QListWidget *list);
