@@ -2,6 +2,7 @@
 
 #include "core/modGerLanguage.h"
 #include "core/modStringFunctions.h"
+#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 #include "ui/modObject.h"
@@ -35,11 +36,14 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Al
     return label;
 }
 
-// Moves or sizes a control in pixels, keeping its remembered twips in step.
-void placePixels(QWidget *control, const QRect &pixels)
+// Moves a control and widens it by whole pixels, keeping the fractions of its twips.
+void shiftPixels(QWidget *control, int right, int down, int wider = 0)
 {
-    placeTwips(control, pixels.x() * 15.0, pixels.y() * 15.0, pixels.width() * 15.0,
-               pixels.height() * 15.0);
+    if (right == 0 && down == 0 && wider == 0)
+        return;
+    const QRectF twips = twipsGeometry(control);
+    placeTwips(control, twips.x() + right * 15.0, twips.y() + down * 15.0,
+               twips.width() + wider * 15.0, twips.height());
 }
 
 // Room the window manager's frame takes beside the window, on both sides together.
@@ -133,30 +137,30 @@ void frmWrong::fitEntries()
                                  static_cast<QWidget *>(dispGuess),
                                  static_cast<QWidget *>(lblPleaseType),
                                  static_cast<QWidget *>(inputBox)})
-            placePixels(control, control->geometry().adjusted(0, 0, extra, 0));
+            shiftPixels(control, 0, 0, extra);
         // The box grew by the same width as the window, so it stays centred; the button moves.
-        placePixels(OKbutton, OKbutton->geometry().translated(extra / 2, 0));
+        shiftPixels(OKbutton, extra / 2, 0);
     }
 
     int grown = 0;
     const std::pair<QLabel *, QLabel *> rows[] = {
         {lblEnglish, dispEng}, {lblGerman, dispGer}, {lblYourGuess, dispGuess}};
     for (const auto &[caption, value] : rows) {
-        placePixels(caption, caption->geometry().translated(0, grown));
-        placePixels(value, value->geometry().translated(0, grown));
+        shiftPixels(caption, 0, grown);
+        shiftPixels(value, 0, grown);
         if (value->sizeHint().width() <= value->width())
             continue;
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        const QRect before = value->geometry();
-        const int height = std::max(before.height(), value->heightForWidth(before.width()));
-        placePixels(value, QRect(before.topLeft(), QSize(before.width(), height)));
-        grown += height - before.height();
+        const int before = value->height();
+        const int height = std::max(before, value->heightForWidth(value->width()));
+        setTwipsHeight(value, height * 15.0);
+        grown += height - before;
     }
     for (QWidget *control : {static_cast<QWidget *>(lblPleaseType),
                              static_cast<QWidget *>(inputBox), static_cast<QWidget *>(OKbutton)})
-        placePixels(control, control->geometry().translated(0, grown));
+        shiftPixels(control, 0, grown);
     setFixedSize(width() + extra, height() + grown);
 }
 
@@ -196,6 +200,6 @@ void frmWrong::keyPressEvent(QKeyEvent *event)
 void frmWrong::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+    centreOnOwnerWindow(this);
     inputBox->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "core/modFileFunctions.h"
 
+#include <QDebug>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
@@ -42,25 +43,39 @@ int screenHeight()
 
 namespace {
 
-// Where a window's frame is and will be. Before the window manager has framed the window, the
-// frame is guessed from the owner's (a dialog gets the same title bar as the window it belongs
-// to), or taken as none.
-QMargins frameOf(const QWidget *window, const QWidget *owner);
-
-QRect outerGeometry(const QWidget *window, const QWidget *owner)
+// The frame round a window: the window manager's once it has framed the window; before that
+// a guess from the owner's (a dialog gets the same title bar as the window it belongs to), or
+// none.
+// While a window manager takes a window in, the frame Qt reports can be nonsense for a moment
+// (negative, or as large as the window).
+bool isPlausibleFrame(const QMargins &frame, const QSize &inner)
 {
-    return window->geometry().marginsAdded(frameOf(window, owner));
+    const int most = std::max(64, std::min(inner.width(), inner.height()) / 2);
+    for (const int side : {frame.left(), frame.top(), frame.right(), frame.bottom()}) {
+        if (side < 0 || side > most)
+            return false;
+    }
+    return !frame.isNull();
 }
 
 QMargins frameOf(const QWidget *window, const QWidget *owner)
 {
     if (const QWindow *handle = window->windowHandle(); handle && handle->isVisible()) {
         const QMargins frame = handle->frameMargins();
-        if (!frame.isNull())
+        if (isPlausibleFrame(frame, window->size()))
             return frame;
     }
-    const QWindow *ownerHandle = owner ? owner->windowHandle() : nullptr;
-    return ownerHandle ? ownerHandle->frameMargins() : QMargins();
+    if (const QWindow *ownerHandle = owner ? owner->windowHandle() : nullptr) {
+        const QMargins frame = ownerHandle->frameMargins();
+        if (isPlausibleFrame(frame, owner->size()))
+            return frame;
+    }
+    return {};
+}
+
+QRect outerGeometry(const QWidget *window, const QWidget *owner)
+{
+    return window->geometry().marginsAdded(frameOf(window, owner));
 }
 
 // Puts the frame's top-left corner at the point. The inner area is placed, not the frame:
@@ -93,8 +108,10 @@ QPoint centredTopLeft(const QWidget *window, const QWidget *owner)
         top = frame.y() + (qint64(frame.height()) - outer.height()) / 2;
         if (screen) {
             const QRect area = screen->availableGeometry();
-            left = std::max<qint64>(area.left(), std::min<qint64>(left, area.x() + qint64(area.width()) - outer.width()));
-            top = std::max<qint64>(area.top(), std::min<qint64>(top, area.y() + qint64(area.height()) - outer.height()));
+            left = std::max<qint64>(area.x(), std::min<qint64>(left, area.x() + qint64(area.width())
+                                                                          - outer.width()));
+            top = std::max<qint64>(area.y(), std::min<qint64>(top, area.y() + qint64(area.height())
+                                                                       - outer.height()));
         }
     } else {
         const QRect area = screen ? screen->geometry() : QRect();
@@ -115,7 +132,8 @@ public:
     static constexpr int SettleMs = 1000;
     static constexpr int MaxMoves = 8;
 
-    CentreKeeper(QWidget *window, const QWidget *owner) : QObject(window), m_window(window), m_owner(owner)
+    CentreKeeper(QWidget *window, const QWidget *owner)
+        : QObject(window), m_window(window), m_owner(owner)
     {
         setObjectName(QStringLiteral("centreKeeper"));
         window->installEventFilter(this);
@@ -170,6 +188,7 @@ private:
         m_isSettling = true;
         m_step = 0;
         m_confirmed = 0;
+        m_last = {};
         check();
     }
 
@@ -179,31 +198,47 @@ private:
             m_isSettling = false;
             return;
         }
-        if (m_owner && !m_owner->isVisible())
-            m_owner = nullptr;
-        const QPoint wanted = centredTopLeft(m_window, m_owner);
-        const QPoint now = outerGeometry(m_window, m_owner).topLeft();
-        if ((wanted - now).manhattanLength() > 1) {
+        // Only a state seen twice running is acted on: a window being framed passes through
+        // states that last a moment.
+        const Reading reading{m_window->geometry(), frameOf(m_window, m_owner),
+                              m_owner ? ownerGeometry(m_owner) : QRect()};
+        const bool steady = reading == m_last;
+        m_last = reading;
+        if (steady) {
+            const QPoint wanted = centredTopLeft(m_window, m_owner);
+            const QPoint now = outerGeometry(m_window, m_owner).topLeft();
+            if ((wanted - now).manhattanLength() > 1) {
+                m_confirmed = 0;
+                if (m_moves++ < MaxMoves)
+                    moveFrameTo(m_window, m_owner, wanted);
+            } else if (isFramed(m_window) && ++m_confirmed >= 3) {
+                // Framed, and found in the middle three times running: the window manager is
+                // done with it.
+                m_isSettling = false;
+                m_timer.stop();
+                return;
+            }
+        } else {
             m_confirmed = 0;
-            if (m_moves++ < MaxMoves)
-                moveFrameTo(m_window, m_owner, wanted);
-        } else if (isFramed(m_window) && ++m_confirmed >= 3) {
-            // Framed and found in the middle twice: the window manager is done with it.
-            m_isSettling = false;
-            m_timer.stop();
-            return;
         }
         // Checks at growing intervals catch a frame that arrives without a move.
-        static constexpr int Steps[] = {20, 50, 100, 200, 300, 300};
-        if (m_step < int(std::size(Steps)))
-            m_timer.start(Steps[m_step++]);
+        static constexpr int Steps[] = {20, 20, 50, 100, 150, 200, 300};
+        m_timer.start(Steps[std::min<int>(m_step++, int(std::size(Steps)) - 1)]);
     }
 
     static bool isFramed(const QWidget *window)
     {
         const QWindow *handle = window->windowHandle();
-        return handle && !handle->frameMargins().isNull();
+        return handle && isPlausibleFrame(handle->frameMargins(), window->size());
     }
+
+    struct Reading
+    {
+        QRect inner;
+        QMargins frame;
+        QRect owner;
+        bool operator==(const Reading &) const = default;
+    };
 
     QWidget *m_window;
     QPointer<const QWidget> m_owner;
@@ -214,12 +249,14 @@ private:
     int m_step = 0;
     int m_moves = 0;
     int m_confirmed = 0;
+    Reading m_last;
 };
 
 void keepCentred(QWidget *window, const QWidget *owner)
 {
-    auto *keeper = window->findChild<CentreKeeper *>(QStringLiteral("centreKeeper"),
-                                                     Qt::FindDirectChildrenOnly);
+    // One keeper for each window, found again by its name.
+    auto *keeper = static_cast<CentreKeeper *>(
+        window->findChild<QObject *>(QStringLiteral("centreKeeper"), Qt::FindDirectChildrenOnly));
     if (!keeper)
         keeper = new CentreKeeper(window, owner);
     keeper->arm(owner);

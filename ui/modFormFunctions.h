@@ -22,7 +22,10 @@ void setCaptionFromFile(QWidget *window, const QString &prefix, const QString &p
 
 // Moves the window (outer frame) to the middle of the primary screen.
 void centreForm(QWidget *window);
-// Centres a dialog on its owner's frame (or on the screen without one).
+// Centres a dialog's frame on its owner's frame (or on the screen without one), kept whole on
+// the owner's screen.
+// Both place the window at once and, for a short while after it is shown, once more whenever
+// the window manager moves it or puts its frame round it: the frame's size is known only then.
 void centreOnOwner(QWidget *dialog, const QWidget *owner);
 
 int screenWidth();

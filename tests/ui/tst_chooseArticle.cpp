@@ -3,6 +3,7 @@
 #include "ui/frmArticle.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QListWidget>
 
 namespace {
@@ -27,6 +28,7 @@ class TestChooseArticle : public QObject
 private slots:
     void keysChooseFromTheFirstArticle_data();
     void keysChooseFromTheFirstArticle();
+    void wideEnoughForItsTitle();
 };
 
 void TestChooseArticle::keysChooseFromTheFirstArticle_data()
@@ -64,6 +66,21 @@ void TestChooseArticle::keysChooseFromTheFirstArticle()
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.article(), chosen);
+}
+
+void TestChooseArticle::wideEnoughForItsTitle()
+{
+    frmArticle dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose Article"));
+    // The title in the title bar's type, and beside it the icon and the close box.
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    QVERIFY2(dialog.width() >= title.horizontalAdvance(dialog.windowTitle()) + 3 * title.height(),
+             qPrintable(QString::number(dialog.width())));
+    // The list and the button stand in the middle of the wider window.
+    const int middle = dialog.rect().center().x();
+    QVERIFY(qAbs(articles(&dialog)->geometry().center().x() - middle) <= 1);
+    const auto *ok = dialog.findChild<QWidget *>(QStringLiteral("btnOk"));
+    QVERIFY(qAbs(ok->geometry().center().x() - middle) <= 1);
 }
 
 WORTELLO_TEST_MAIN(TestChooseArticle)

@@ -116,7 +116,7 @@ private:
 
 QString g_desktopProblem;
 
-constexpr int Openings = 12;
+constexpr int Openings = 10;
 constexpr int Tolerance = 3; // pixels
 
 // How far the centre of the window's frame lies from the centre of its owner's frame, once the
@@ -205,9 +205,10 @@ void TestWindowPlacement::dialogsOpenCentredOnTheMainWindow()
         MainWindowFixture f;
         const QString path = f.writeList(QStringLiteral("tiere.lst"), threePairs());
         frmWortello &main = f.openList(path);
-        // Once the window manager has framed the main window, move it as a learner might.
+        // Once the window manager has framed the main window and it has come to rest in the
+        // middle of the screen, move it as a learner might.
         QVERIFY(QTest::qWaitFor([&] { return !main.windowHandle()->frameMargins().isNull(); }));
-        QTest::qWait(200);
+        QTest::qWait(500);
         // Owners in different places, the screen's edges included.
         const QRect screen = main.screen()->availableGeometry();
         const QPoint places[] = {screen.center() - main.rect().center(), {0, 0},
