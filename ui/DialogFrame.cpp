@@ -29,5 +29,6 @@ void centreOnOwnerWindow(QWidget *window)
 int widthForTitle(const QString &title)
 {
     const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+    // Room for the icon, up to three buttons and the gaps between them.
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
 }
