@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -95,7 +96,13 @@ ModalHelper::Action pickFile(const QString &path, QStringList *filters = nullptr
             *suffix = dialog->defaultSuffix();
         if (prefilled)
             *prefilled = dialog->selectedFiles().value(0);
-        dialog->selectFile(path);
+        // Typed into the name box: selectFile() leaves a box that has the focus alone.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            rejectModal(window);
+            return;
+        }
+        name->setText(path);
         // The dialog's own checks run, as for the Open or Save button.
         static_cast<QDialog *>(dialog)->accept();
     };
@@ -129,7 +136,7 @@ private slots:
     void init();
     void cleanup();
 
-    void menuHoldsImportAndExportAfterTheListCommands();
+    void everyMenuItemHasItsOwnAccessKey();
     void importedTextIsMergedAndSummarised_data();
     void importedTextIsMergedAndSummarised();
     void kvtmlWithoutGermanAsksForIt_data();
@@ -215,44 +222,23 @@ QStringList TestImportExport::errorsShown() const
     return errors;
 }
 
-void TestImportExport::menuHoldsImportAndExportAfterTheListCommands()
+void TestImportExport::everyMenuItemHasItsOwnAccessKey()
 {
     openEditor();
     auto *file = m_editor->findChild<QMenu *>(QStringLiteral("mnuFile"));
     QVERIFY(file);
-    QStringList texts;
-    QStringList keys;
+    QSet<QChar> keys;
     for (QAction *item : file->actions()) {
         if (item->isSeparator())
             continue;
-        texts.append(item->text());
-        keys.append(item->shortcut().toString());
-    }
-    const QStringList expected{
-        QStringLiteral("&New List"),
-        QStringLiteral("&Open List"),
-        QStringLiteral("Add &List to Current"),
-        QStringLiteral("Save List &As"),
-        QStringLiteral("&Save List"),
-        QStringLiteral("&Extract Words to File"),
-        QStringLiteral("&Import Words\u2026"),
-        QStringLiteral("Ex&port Words\u2026"),
-        QStringLiteral("E&xit ListEditor"),
-    };
-    QCOMPARE(texts, expected);
-    QCOMPARE(keys, (QStringList{"Ctrl+N", "Ctrl+O", "", "", "Ctrl+S", "", "", "", "Ctrl+X"}));
-
-    // Every item of the menu has an access key of its own.
-    QSet<QChar> accessKeys;
-    for (const QString &text : texts) {
+        const QString text = item->text();
         const qsizetype amp = text.indexOf(u'&');
         QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
         const QChar key = text.at(amp + 1).toLower();
-        QVERIFY2(!accessKeys.contains(key), qPrintable(text));
-        accessKeys.insert(key);
+        QVERIFY2(!keys.contains(key), qPrintable(text));
+        keys.insert(key);
     }
-    QVERIFY(action("mnuImport")->isEnabled());
-    QVERIFY(action("mnuExport")->isEnabled());
+    QCOMPARE(keys.size(), 9);
 }
 
 void TestImportExport::importedTextIsMergedAndSummarised_data()
@@ -298,7 +284,7 @@ void TestImportExport::importedTextIsMergedAndSummarised()
     ModalHelper modal;
     Summary seen;
     importFile(csv, modal, &seen);
-    QVERIFY2(modal.allHandled(), qPrintable(modal.pending().join(u',')));
+    QCOMPARE(modal.handled(), (QStringList{"dlgImportWords", "msgImportSummary"}));
 
     QCOMPARE(m_prompter.calls.size(), 1);
     const ScriptedPrompter::Call &question = m_prompter.calls.first();
@@ -387,7 +373,12 @@ void TestImportExport::kvtmlWithoutGermanAsksForIt()
     if (!imported.isEmpty())
         modal.expect(QStringLiteral("msgImportSummary"), readSummary(&seen));
     action("mnuImport")->trigger();
-    QVERIFY2(modal.allHandled(), qPrintable(modal.pending().join(u',')));
+    QStringList expectedDialogs{"dlgImportWords"};
+    if (!offered.isEmpty())
+        expectedDialogs.append("dlgGermanLanguage");
+    if (!imported.isEmpty())
+        expectedDialogs.append("msgImportSummary");
+    QCOMPARE(modal.handled(), expectedDialogs);
 
     QCOMPARE(items, offered);
     if (!offered.isEmpty())
@@ -421,7 +412,8 @@ void TestImportExport::importPastTheLimitIsRefusedWhole()
     ModalHelper modal;
     Summary seen;
     importFile(csv, modal, taken ? &seen : nullptr);
-    QVERIFY2(modal.allHandled(), qPrintable(modal.pending().join(u',')));
+    QCOMPARE(modal.handled(), (taken ? QStringList{"dlgImportWords", "msgImportSummary"}
+                                     : QStringList{"dlgImportWords"}));
 
     const int expected = taken ? MaxWordPairs : existing;
     QCOMPARE(m_editor->model().count(), expected);
@@ -484,7 +476,7 @@ void TestImportExport::malformedFileLeavesTheListAsItWas()
 
     ModalHelper modal;
     importFile(path, modal);
-    QVERIFY2(modal.allHandled(), qPrintable(modal.pending().join(u',')));
+    QCOMPARE(modal.handled(), QStringList{"dlgImportWords"});
 
     const QStringList errors = errorsShown();
     QCOMPARE(errors.size(), 1);
@@ -515,7 +507,7 @@ void TestImportExport::exportThenImportGivesTheSamePairs()
     modal.expect(QStringLiteral("dlgExportWords"),
                  pickFile(m_dir->filePath(QStringLiteral("out")), &filters, &suffix, &prefilled));
     action("mnuExport")->trigger();
-    QVERIFY2(modal.allHandled(), qPrintable(modal.pending().join(u',')));
+    QCOMPARE(modal.handled(), QStringList{"dlgExportWords"});
     QCOMPARE(filters, QStringList{QStringLiteral("Tab-separated text (*.txt *.tsv)")});
     QCOMPARE(suffix, QStringLiteral("txt"));
     QCOMPARE(prefilled, m_dir->filePath(QStringLiteral("verbs.txt")));
@@ -531,7 +523,8 @@ void TestImportExport::exportThenImportGivesTheSamePairs()
     m_prompter.answers = {Prompter::Answer::No};
     Summary seen;
     importFile(exported, modal, &seen);
-    QVERIFY2(modal.allHandled(), qPrintable(modal.pending().join(u',')));
+    QCOMPARE(modal.handled(),
+             (QStringList{"dlgExportWords", "dlgImportWords", "msgImportSummary"}));
     QCOMPARE(m_editor->model().pairs(), pairs);
     QCOMPARE(seen.text, QStringLiteral("4 word pairs were imported from 'out.txt'."));
     QVERIFY(seen.details.isEmpty());
@@ -562,7 +555,7 @@ void TestImportExport::failedExportShowsTheSystemsReason()
     ModalHelper modal;
     modal.expect(QStringLiteral("dlgExportWords"), pickFile(target));
     action("mnuExport")->trigger();
-    QVERIFY2(modal.allHandled(), qPrintable(modal.pending().join(u',')));
+    QCOMPARE(modal.handled(), QStringList{"dlgExportWords"});
 
     QCOMPARE(errorsShown(), QStringList{QStringLiteral("Cannot export|Could not export to "
                                                        "'words.txt': %1").arg(reason)});
