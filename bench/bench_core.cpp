@@ -51,6 +51,24 @@ void BM_Floor_ReadAndDecode(benchmark::State &state)
 }
 BENCHMARK(BM_Floor_ReadAndDecode)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
+// The floor of the reader on a warm heap: one string made for each entry of the list, from bytes
+// already in memory with the entry boundaries already known, into a list reserved in advance.
+void BM_Floor_MakeStrings(benchmark::State &state)
+{
+    const WordList pairs = makeBenchList(Pairs);
+    QList<QByteArray> entries;
+    for (const WordPair &pair : pairs)
+        entries << pair.german.toLatin1() << pair.english.toLatin1();
+    for (auto _ : state) {
+        WordList made;
+        made.reserve(Pairs);
+        for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
+            made.append({QString::fromLatin1(entries.at(i)), QString::fromLatin1(entries.at(i + 1))});
+        benchmark::DoNotOptimize(made);
+    }
+}
+BENCHMARK(BM_Floor_MakeStrings)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
 void BM_ReadWordList(benchmark::State &state)
 {
     const QString path = benchListFile(Pairs);
@@ -182,22 +200,30 @@ int freshProcesses(const char *self, int runs)
     const QString path = benchListFile(Pairs);
     std::printf("%-28s %10s %10s   (%d fresh processes each, %d pairs)\n", "fresh process", "median",
                 "min", runs, Pairs);
-    for (const char *what : {"floor", "read", "count"}) {
-        std::vector<double> ms;
-        for (int i = 0; i < runs; ++i) {
+    // Interleaved: every round runs the floor and each reader once, so that a change in the
+    // machine's load falls on all of them alike.
+    const char *const whats[] = {"floor", "read", "count"};
+    std::vector<double> ms[3];
+    for (int i = 0; i < runs; ++i) {
+        for (int w = 0; w < 3; ++w) {
             QProcess child;
-            child.start(QString::fromLocal8Bit(self), {QStringLiteral("--once"), QLatin1String(what), path});
+            child.start(QString::fromLocal8Bit(self), {QStringLiteral("--once"), QLatin1String(whats[w]), path});
             if (!child.waitForFinished(60000) || child.exitCode() != 0) {
                 std::fprintf(stderr, "a fresh reader failed\n");
                 return 1;
             }
-            ms.push_back(child.readAllStandardOutput().split(' ').value(0).toDouble() / 1e6);
+            ms[w].push_back(child.readAllStandardOutput().split(' ').value(0).toDouble() / 1e6);
         }
-        std::sort(ms.begin(), ms.end());
-        const char *name = std::strcmp(what, "floor") == 0 ? "Floor_ReadAndDecode"
-            : std::strcmp(what, "read") == 0             ? "ReadWordList"
-                                                         : "CountWordPairs";
-        std::printf("%-28s %8.2f ms %7.2f ms\n", name, ms[ms.size() / 2], ms.front());
+    }
+    const char *const names[] = {"Floor_ReadAndDecode", "ReadWordList", "CountWordPairs"};
+    double floorMedian = 0;
+    for (int w = 0; w < 3; ++w) {
+        std::sort(ms[w].begin(), ms[w].end());
+        const double median = ms[w][ms[w].size() / 2];
+        if (w == 0)
+            floorMedian = median;
+        std::printf("%-28s %8.2f ms %7.2f ms %6.2fx\n", names[w], median, ms[w].front(),
+                    median / floorMedian);
     }
     return 0;
 }

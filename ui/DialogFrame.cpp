@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 
 void setFixedDialogFrame(QDialog *dialog, int widthTwips, int heightTwips)
 {
@@ -22,4 +24,11 @@ void takeOwnerIcon(QWidget *window)
 void centreOnOwnerWindow(QWidget *window)
 {
     centreOnOwner(window, window->parentWidget() ? window->parentWidget()->window() : nullptr);
+}
+
+int widthForTitle(const QString &title)
+{
+    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    // Room for the icon, up to three buttons and the gaps between them.
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/AppResources.h"
 
+#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 
 #include <QIcon>
@@ -44,5 +45,5 @@ frmExtractHelp::frmExtractHelp(QWidget *parent) : QDialog(parent)
 void frmExtractHelp::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+    centreOnOwnerWindow(this);
 }

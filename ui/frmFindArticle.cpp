@@ -6,6 +6,7 @@
 #include "core/modFileFunctions.h"
 #include "core/modGerLanguage.h"
 #include "core/modStringFunctions.h"
+#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 
@@ -123,6 +124,6 @@ void frmFindArticle::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        centreOnOwner(this, parentWidget());
+        centreOnOwnerWindow(this);
     }
 }

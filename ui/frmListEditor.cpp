@@ -134,6 +134,9 @@ void frmListEditor::createMenu()
     m_mnuSave = item("mnuSave", QStringLiteral("&Save List"), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_mnuExtract = item("mnuExtract", QStringLiteral("&Extract Words to File"), QKeySequence());
     file->addSeparator();
+    m_mnuImport = item("mnuImport", QStringLiteral("&Import Words\u2026"), QKeySequence());
+    m_mnuExport = item("mnuExport", QStringLiteral("Ex&port Words\u2026"), QKeySequence());
+    file->addSeparator();
     m_mnuExit = item("mnuExit", QStringLiteral("E&xit ListEditor"),
                      QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -147,6 +150,8 @@ void frmListEditor::createMenu()
     connect(m_mnuSaveAs, &QAction::triggered, this, &frmListEditor::saveListAs);
     connect(m_mnuSave, &QAction::triggered, this, &frmListEditor::saveList);
     connect(m_mnuExtract, &QAction::triggered, this, &frmListEditor::extractWords);
+    connect(m_mnuImport, &QAction::triggered, this, &frmListEditor::importWords);
+    connect(m_mnuExport, &QAction::triggered, this, &frmListEditor::exportWords);
     connect(m_mnuExit, &QAction::triggered, this, &QWidget::close);
 }
 

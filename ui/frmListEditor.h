@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/ListEditorModel.h"
+#include "core/WordImport.h"
 #include "ui/Prompter.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class PairedLists;
 class QAction;
@@ -57,6 +60,10 @@ public:
     void addWords();
     void removeWords();
     void extractWords();
+    // Pairs from a text or KVTML file of another program, merged into the list; the list out
+    // as tab-separated text.
+    void importWords();
+    void exportWords();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,6 +89,7 @@ private:
     bool writeListTo(const QString &path);
     bool warnIfEmpty();
     bool maySaveBeforeClosing();
+    std::optional<WordImport::Result> readImport(const QString &path, const QByteArray &bytes);
     void updateCaption();
     void syncState();
     void fillInputBoxes();
@@ -122,5 +130,7 @@ private:
     QAction *m_mnuSaveAs;
     QAction *m_mnuSave;
     QAction *m_mnuExtract;
+    QAction *m_mnuImport;
+    QAction *m_mnuExport;
     QAction *m_mnuExit;
 };

@@ -4,6 +4,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,7 @@ frmTestMode::frmTestMode(TestState &state, QWidget *parent) : QDialog(parent), m
 
     buildLeftColumn();
     buildRightColumn();
+    groupButtons();
 
     m_btnCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "btnCancel",
                         twRect(2655, 3300, 1080, 375));
@@ -91,6 +93,24 @@ void frmTestMode::buildLeftColumn()
                            "optAskGerman", twRect(120, 570, 1590, 285));
 
     m_lblNumWords = named(new QLabel(this), "lblNumWords", twRect(120, 3345, 2415, 285));
+}
+
+void frmTestMode::groupButtons()
+{
+    // Each pair of option buttons is a group of its own. Without explicit groups, Qt takes every
+    // option button below the same parent as one group, and the mode buttons share the dialog
+    // with all the others: the arrow keys would wander into the next group and Tab would skip it.
+    const std::pair<QRadioButton *, QRadioButton *> pairs[] = {
+        {m_optModePractice, m_optModeTest},
+        {m_optWords, m_optAll},
+        {m_optAskEnglish, m_optAskGerman},
+    };
+    for (const auto &[first, second] : pairs) {
+        auto *group = new QButtonGroup(this);
+        group->addButton(first);
+        group->addButton(second);
+        m_groups.append(group);
+    }
 }
 
 void frmTestMode::buildRightColumn()
@@ -229,6 +249,12 @@ void frmTestMode::showConfig()
                              static_cast<QWidget *>(m_lblGrammar),
                              static_cast<QWidget *>(m_chkGrammar)})
         grammar->setEnabled(m_config.grammarEnabled());
+
+    // Tab enters a group at its chosen button; the arrow keys move within it.
+    for (const QButtonGroup *group : std::as_const(m_groups)) {
+        for (QAbstractButton *button : group->buttons())
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 
     m_lblNumWords->setText(m_config.wordsInListText());
     m_lblInfo->setText(m_config.description());

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -34,6 +35,7 @@ private:
     // Shows the configuration's state in the controls without feeding it back as learner actions.
     void showConfig();
     void numberTextChanged(const QString &text);
+    void groupButtons();
 
     TestState &m_state;
     TestConfig m_config;
@@ -57,4 +59,5 @@ private:
     QCheckBox *m_chkGrammar;
     QPushButton *m_btnCancel;
     QPushButton *m_btnClose;
+    QList<QButtonGroup *> m_groups;
 };

@@ -5,6 +5,7 @@
 #include "core/modFileFunctions.h"
 #include "core/modGerLanguage.h"
 #include "ui/PairedLists.h"
+#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 
@@ -232,6 +233,6 @@ void frmWordFinder::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        centreOnOwner(this, parentWidget());
+        centreOnOwnerWindow(this);
     }
 }

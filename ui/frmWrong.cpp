@@ -2,6 +2,7 @@
 
 #include "core/modGerLanguage.h"
 #include "core/modStringFunctions.h"
+#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 #include "ui/modObject.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -33,6 +35,19 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Al
     placeTwips(label, left, top, width, RowHeight);
     return label;
 }
+
+// Moves a control and widens it by whole pixels, keeping the fractions of its twips.
+void shiftPixels(QWidget *control, int right, int down, int wider = 0)
+{
+    if (right == 0 && down == 0 && wider == 0)
+        return;
+    const QRectF twips = twipsGeometry(control);
+    placeTwips(control, twips.x() + right * 15.0, twips.y() + down * 15.0,
+               twips.width() + wider * 15.0, twips.height());
+}
+
+// Room the window manager's frame takes beside the window, on both sides together.
+constexpr int FrameAllowance = 40;
 
 } // namespace
 
@@ -87,6 +102,7 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     setFixedSize(tw(ClientWidth), tw(ClientHeight));
     if (largeSize)
         enlarge();
+    fitEntries();
     inputBox->setFocus();
 }
 
@@ -103,6 +119,49 @@ void frmWrong::enlarge()
     setTwipsHeight(inputBox, std::max(twipsGeometry(inputBox).height() - 195,
                                       textBoxMinimumTwips(inputBox)));
     setFixedSize(twipsToPixels(ClientWidth * 3 / 2.0), twipsToPixels(ClientHeight * 3 / 2.0));
+}
+
+void frmWrong::fitEntries()
+{
+    // The learner has to read the whole answer to retype it: the window grows wider for long
+    // entries, up to the width of the screen, and wraps what is still too long after that.
+    const QList<QLabel *> values = {dispEng, dispGer, dispGuess};
+    int needed = 0;
+    for (const QLabel *value : values)
+        needed = std::max(needed, value->sizeHint().width() - value->width());
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : width();
+    const int extra = std::clamp(needed, 0, std::max(0, screenWidth - FrameAllowance - width()));
+    if (extra > 0) {
+        for (QWidget *control : {static_cast<QWidget *>(dispEng), static_cast<QWidget *>(dispGer),
+                                 static_cast<QWidget *>(dispGuess),
+                                 static_cast<QWidget *>(lblPleaseType),
+                                 static_cast<QWidget *>(inputBox)})
+            shiftPixels(control, 0, 0, extra);
+        // The box grew by the same width as the window, so it stays centred; the button moves.
+        shiftPixels(OKbutton, extra / 2, 0);
+    }
+
+    int grown = 0;
+    const std::pair<QLabel *, QLabel *> rows[] = {
+        {lblEnglish, dispEng}, {lblGerman, dispGer}, {lblYourGuess, dispGuess}};
+    for (const auto &[caption, value] : rows) {
+        shiftPixels(caption, 0, grown);
+        shiftPixels(value, 0, grown);
+        if (value->sizeHint().width() <= value->width())
+            continue;
+        value->setWordWrap(true);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        const int before = value->height();
+        const int height = std::max(before, value->heightForWidth(value->width()));
+        setTwipsHeight(value, height * 15.0);
+        grown += height - before;
+    }
+    for (QWidget *control : {static_cast<QWidget *>(lblPleaseType),
+                             static_cast<QWidget *>(inputBox), static_cast<QWidget *>(OKbutton)})
+        shiftPixels(control, 0, grown);
+    setFixedSize(width() + extra, height() + grown);
 }
 
 void frmWrong::confirm()
@@ -141,6 +200,6 @@ void frmWrong::keyPressEvent(QKeyEvent *event)
 void frmWrong::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+    centreOnOwnerWindow(this);
     inputBox->setFocus();
 }

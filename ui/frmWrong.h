@@ -32,6 +32,7 @@ protected:
 private:
     bool inputKeyDown(QKeyEvent *event);
     void enlarge();
+    void fitEntries();
 
     Prompter &m_prompter;
     QString m_expected;

@@ -61,6 +61,9 @@ frmWrongWords::frmWrongWords(const TestState &state, Prompter &prompter, QWidget
     const QStringList &german = state.askEnglish ? state.wrongGer : state.wrongEng;
     const QStringList &english = state.askEnglish ? state.wrongEng : state.wrongGer;
     m_pairs->setRows(german, english);
+    // Long entries are cut at the list's edge; the tooltip shows them whole.
+    showWholeRowsAsToolTips(m_lstGerman);
+    showWholeRowsAsToolTips(m_lstEnglish);
 
     layoutForHeight();
 }

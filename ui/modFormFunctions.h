@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 // The design's sizes are in twips: 15 twips to a device-independent pixel.
@@ -21,8 +22,17 @@ void setCaptionFromFile(QWidget *window, const QString &prefix, const QString &p
 
 // Moves the window (outer frame) to the middle of the primary screen.
 void centreForm(QWidget *window);
-// Centres a dialog on its owner's frame (or on the screen without one).
+// Centres a dialog's frame on its owner's frame (or on the screen without one), kept whole on
+// the owner's screen.
+// Both place the window at once and, for a short while after it is shown, once more whenever
+// the window manager moves it or puts its frame round it: the frame's size is known only then.
 void centreOnOwner(QWidget *dialog, const QWidget *owner);
 
 int screenWidth();
 int screenHeight();
+
+// A tooltip that shows the text exactly as it is, markup and runs of spaces included, wrapped
+// when it is long.
+QString literalToolTip(const QString &text);
+// Every row of the list shows its whole entry as a tooltip, for rows too long for the list.
+void showWholeRowsAsToolTips(QListWidget *list);

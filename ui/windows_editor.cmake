@@ -2,6 +2,7 @@
 # article finder.
 target_sources(wortello_ui PRIVATE
   frmListEditor.h frmListEditor.cpp frmListEditorFiles.cpp
+  ImportDialogs.h ImportDialogs.cpp frmListEditorImport.cpp
   frmArticle.h frmArticle.cpp
   frmExtract.h frmExtract.cpp
   frmExtractHelp.h frmExtractHelp.cpp

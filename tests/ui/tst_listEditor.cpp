@@ -259,6 +259,9 @@ void TestListEditor::startsEmptyWithItsControls()
         {"mnuSave", "&Save List", QKeySequence(QStringLiteral("Ctrl+S")), false},
         {"mnuExtract", "&Extract Words to File", QKeySequence(), false},
         {"", "", QKeySequence(), true},
+        {"mnuImport", "&Import Words\u2026", QKeySequence(), true},
+        {"mnuExport", "Ex&port Words\u2026", QKeySequence(), true},
+        {"", "", QKeySequence(), true},
         {"mnuExit", "E&xit ListEditor", QKeySequence(QStringLiteral("Ctrl+X")), true},
     };
     QCOMPARE(items.size(), expected.size());
@@ -269,7 +272,7 @@ void TestListEditor::startsEmptyWithItsControls()
             continue;
         }
         QCOMPARE(items.at(i)->objectName(), QString::fromLatin1(want.name));
-        QCOMPARE(items.at(i)->text(), QString::fromLatin1(want.text));
+        QCOMPARE(items.at(i)->text(), QString::fromUtf8(want.text));
         QCOMPARE(items.at(i)->shortcut(), want.key);
         QCOMPARE(items.at(i)->isEnabled(), want.enabled);
     }

@@ -6,6 +6,7 @@
 #include "ui/frmTestMode.h"
 #include "ui/modFormFunctions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,6 +80,21 @@ Options optionsOf(const TestState &s)
             s.selectedNumWords, s.TestLimit};
 }
 
+// Shows the dialog and makes it the active window, so that keys move the focus as they do for a
+// learner.
+bool showActive(QWidget *dialog)
+{
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    return QTest::qWaitForWindowActive(dialog);
+}
+
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
 const QString RandomPractice = QStringLiteral(
     "Asks all the words in random order until you get them all right. If you get a word wrong, it "
     "will ask you it again.");
@@ -106,6 +122,10 @@ private slots:
     void okInPracticeModeChoosesAll();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
+    void tabReachesEachGroupAtItsCheckedButton_data();
+    void tabReachesEachGroupAtItsCheckedButton();
+    void arrowKeysChooseWithinTheGroup_data();
+    void arrowKeysChooseWithinTheGroup();
 };
 
 void TestTestModeDialog::firstOpeningShowsDefaults()
@@ -337,6 +357,105 @@ void TestTestModeDialog::cancelChangesNothing()
     QCOMPARE(optionsOf(state), before);
     for (const char *name : {"ModeIsPractice", "doRandom", "askEnglish", "checkGrammar"})
         QCOMPARE(stored(name), QStringLiteral("unset"));
+}
+
+void TestTestModeDialog::tabReachesEachGroupAtItsCheckedButton_data()
+{
+    QTest::addColumn<bool>("askEnglish");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QStringList>("chain");
+
+    QTest::newRow("number of words, ask English")
+        << true << false
+        << QStringList{"optModeTest", "optWords", "txtNumWords", "chkRandom", "optAskEnglish",
+                       "chkGrammar", "btnCancel", "btnClose"};
+    QTest::newRow("all words, ask German")
+        << false << true
+        << QStringList{"optModeTest", "optAll", "chkRandom", "optAskGerman", "btnCancel",
+                       "btnClose"};
+}
+
+void TestTestModeDialog::tabReachesEachGroupAtItsCheckedButton()
+{
+    QFETCH(bool, askEnglish);
+    QFETCH(bool, all);
+    QFETCH(QStringList, chain);
+
+    TestState state = testModeState(10, 4);
+    state.askEnglish = askEnglish;
+    state.optAll = all;
+    frmTestMode dialog(state);
+    QVERIFY(showActive(&dialog));
+
+    // Once round with Tab from the last control, then back again with Shift+Tab.
+    child<QPushButton>(&dialog, "btnClose")->setFocus();
+    QStringList forward;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward.append(focusName());
+    }
+    QCOMPARE(forward, chain);
+
+    QStringList backward;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(focusName());
+    }
+    QStringList expectedBack = chain;
+    expectedBack.move(expectedBack.size() - 1, 0); // ends where it started, on btnClose
+    QCOMPARE(backward, expectedBack);
+}
+
+void TestTestModeDialog::arrowKeysChooseWithinTheGroup_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("up from Test Mode") << "optModeTest" << int(Qt::Key_Up) << "optModePractice";
+    QTest::newRow("down from Test Mode stays") << "optModeTest" << int(Qt::Key_Down)
+                                               << "optModeTest";
+    QTest::newRow("down from Words") << "optWords" << int(Qt::Key_Down) << "optAll";
+    QTest::newRow("up from Words stays") << "optWords" << int(Qt::Key_Up) << "optWords";
+    QTest::newRow("down from Ask English") << "optAskEnglish" << int(Qt::Key_Down)
+                                           << "optAskGerman";
+    QTest::newRow("up from Ask English stays") << "optAskEnglish" << int(Qt::Key_Up)
+                                               << "optAskEnglish";
+}
+
+void TestTestModeDialog::arrowKeysChooseWithinTheGroup()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, chosen);
+
+    TestState state = testModeState(10, 4);
+    frmTestMode dialog(state);
+    QVERIFY(showActive(&dialog));
+    QRadioButton *from = option(&dialog, qPrintable(start));
+    from->setFocus();
+    QCOMPARE(focusName(), start);
+
+    QTest::keyClick(from, Qt::Key(key));
+
+    QCOMPARE(focusName(), chosen);
+    QVERIFY(option(&dialog, qPrintable(chosen))->isChecked());
+    // The choice is the learner's, with all that follows from it; the other groups keep theirs.
+    const QStringList stayChecked = {"optModeTest", "optWords", "optAskEnglish"};
+    for (const QString &name : stayChecked) {
+        const bool sameGroup =
+            (name.startsWith(QLatin1String("optMode")) && chosen.startsWith(QLatin1String("optMode")))
+            || (name.startsWith(QLatin1String("optAsk")) && chosen.startsWith(QLatin1String("optAsk")))
+            || (name == QLatin1String("optWords") && chosen == QLatin1String("optAll"));
+        if (!sameGroup)
+            QVERIFY2(option(&dialog, qPrintable(name))->isChecked(), qPrintable(name));
+    }
+    if (chosen == QLatin1String("optAll"))
+        QVERIFY(!numberBox(&dialog)->isEnabled());
+    if (chosen == QLatin1String("optModePractice"))
+        QCOMPARE(info(&dialog), RandomPractice);
+    if (chosen == QLatin1String("optAskGerman"))
+        QVERIFY(!check(&dialog, "chkGrammar")->isEnabled());
 }
 
 WORTELLO_TEST_MAIN(TestTestModeDialog)

@@ -1,0 +1,80 @@
+#include "ui/ImportDialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace ImportDialogs {
+
+QString importFileName(QWidget *parent)
+{
+    QFileDialog dialog(parent, QString::fromLatin1(ImportTitle));
+    dialog.setObjectName(QStringLiteral("dlgImportWords"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Text files (*.txt *.csv *.tsv)"),
+                           QStringLiteral("KVTML files (*.kvtml)"),
+                           QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString exportFileName(QWidget *parent, const QString &prefill)
+{
+    QFileDialog dialog(parent, QString::fromLatin1(ExportTitle));
+    dialog.setObjectName(QStringLiteral("dlgExportWords"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Tab-separated text (*.txt *.tsv)"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (!prefill.isEmpty())
+        dialog.selectFile(prefill);
+    // QFileDialog asks before replacing an existing file.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString askGermanLanguage(QWidget *parent, const QString &fileName,
+                          const QList<WordImport::KvtmlIdentifier> &identifiers)
+{
+    // "English (en)"; a file that names its languages poorly still shows something to pick.
+    QStringList items;
+    for (const WordImport::KvtmlIdentifier &identifier : identifiers) {
+        QString item = identifier.name.isEmpty() ? identifier.id : identifier.name;
+        if (!identifier.locale.isEmpty())
+            item += QStringLiteral(" (%1)").arg(identifier.locale);
+        if (items.contains(item))
+            item += QStringLiteral(" [%1]").arg(identifier.id);
+        items.append(item);
+    }
+
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgGermanLanguage"));
+    dialog.setWindowTitle(QString::fromLatin1(ImportTitle));
+    dialog.setLabelText(QStringLiteral("Which language of '%1' is German?").arg(fileName));
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const qsizetype chosen = items.indexOf(dialog.textValue());
+    return chosen < 0 ? QString() : identifiers.at(chosen).id;
+}
+
+void showSummary(QWidget *parent, const QString &text, const QStringList &skipped)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("msgImportSummary"));
+    box.setWindowTitle(QString::fromLatin1(ImportTitle));
+    box.setIcon(skipped.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    // The details are a scrolling text area, readable however many lines were left out.
+    if (!skipped.isEmpty())
+        box.setDetailedText(skipped.join(u'\n'));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace ImportDialogs
