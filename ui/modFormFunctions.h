@@ -6,7 +6,7 @@
 class QListWidget;
 class QWidget;
 
-// The design's sizes are in twips: 15 twips to a device-independent pixel.
+// Window and control sizes are given in twips: 15 twips to a device-independent pixel.
 constexpr int tw(int twips)
 {
     return (twips * 2 + 15) / 30; // nearest pixel, halves up

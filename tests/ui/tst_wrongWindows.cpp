@@ -86,7 +86,7 @@ void TestWrongWindows::wrongShowsWholeEntries_data()
             << LongPhrase << GermanPhrase << QStringLiteral("to take it easy") << large;
         QTest::addRow("phrase longer than the screen%s", size)
             << EndlessPhrase << GermanPhrase << EndlessPhrase.left(60) << large;
-        QTest::addRow("short words keep the design size%s", size)
+        QTest::addRow("short words keep the normal size%s", size)
             << QStringLiteral("der Hund") << QStringLiteral("dog") << QStringLiteral("der Katze")
             << large;
     }
