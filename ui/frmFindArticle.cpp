@@ -22,12 +22,6 @@ const QString NoListOpen = QStringLiteral("No list open");
 const QString NoNounsInList = QStringLiteral("No nouns in list");
 const QString NotFound = QStringLiteral("Not found");
 
-// Alt with a letter types no letter of its own: only the umlaut keys put something in a box.
-bool isAltCharacter(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
-}
 
 } // namespace
 

@@ -40,13 +40,6 @@ constexpr int BoxHeight = 285;
 constexpr int ButtonWidth = 975;
 constexpr int ButtonHeight = 375;
 
-// An Alt combination types no character of its own; the umlaut keys are the only ones that
-// put a letter into the German box with Alt held.
-bool isAltCharacter(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
-}
 
 } // namespace
 

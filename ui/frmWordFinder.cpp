@@ -39,13 +39,6 @@ constexpr int ButtonHeight = 375;
 
 const QString NoItemsFound = QStringLiteral("No items found");
 
-// Alt with a letter types no letter of its own: only the umlaut keys put something in a box.
-// (Alt with an access key letter presses its button and never reaches the box.)
-bool isAltCharacter(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
-}
 
 } // namespace
 

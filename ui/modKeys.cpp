@@ -87,7 +87,8 @@ bool applyUmlautKey(QLineEdit *edit, const QKeyEvent *event)
     return true;
 }
 
-void installUmlautKeys(QLineEdit *edit)
+bool isAltCharacter(const QKeyEvent *event)
 {
-    onKeyDown(edit, [edit](QKeyEvent *event) { return applyUmlautKey(edit, event); });
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
 }

@@ -21,5 +21,6 @@ void onKeyDown(QWidget *widget, std::function<bool(QKeyEvent *)> handler);
 // Applies the umlaut keys to a line edit's key event; true when it typed a letter.
 bool applyUmlautKey(QLineEdit *edit, const QKeyEvent *event);
 
-// Installs the umlaut keys on a line edit (for boxes without other key rules).
-void installUmlautKeys(QLineEdit *edit);
+// True for Alt with a key that types a character (Ctrl not held). Such a key puts nothing into a
+// box of its own: only the umlaut keys type a letter with Alt held.
+bool isAltCharacter(const QKeyEvent *event);

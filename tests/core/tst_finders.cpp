@@ -114,5 +114,5 @@ void TestFinders::capitalisedArticleIsNeverFound()
     QVERIFY(!::findArticle(::nounsOf(pairs), QStringLiteral("Hund")).has_value());
 }
 
-WORTELLO_TEST_MAIN(TestFinders)
+WORTELLO_GUILESS_TEST_MAIN(TestFinders)
 #include "tst_finders.moc"

@@ -246,5 +246,5 @@ void TestGermanRules::umlautKeyIgnores()
     QVERIFY(!::umlautKey(QStringLiteral("Hund"), 2, key, shift).has_value());
 }
 
-WORTELLO_TEST_MAIN(TestGermanRules)
+WORTELLO_GUILESS_TEST_MAIN(TestGermanRules)
 #include "tst_germanRules.moc"

@@ -396,5 +396,5 @@ void TestHighScores::resultSavedWhileNameWasAskedStays()
     QCOMPARE(shown, expectedStored);
 }
 
-WORTELLO_TEST_MAIN(TestHighScores)
+WORTELLO_GUILESS_TEST_MAIN(TestHighScores)
 #include "tst_highScores.moc"

@@ -434,5 +434,5 @@ void TestListEditorModel::listBoxFunctions()
     QCOMPARE(list, (QStringList{"der Hund", "das Pferd", "der Hund"}));
 }
 
-WORTELLO_TEST_MAIN(TestListEditorModel)
+WORTELLO_GUILESS_TEST_MAIN(TestListEditorModel)
 #include "tst_listEditorModel.moc"

@@ -92,5 +92,5 @@ void TestMemoryDisplay::decimalSeparatorOfTheUser()
     QCOMPARE(shown.available, QStringLiteral("127,5mb"));
 }
 
-WORTELLO_TEST_MAIN(TestMemoryDisplay)
+WORTELLO_GUILESS_TEST_MAIN(TestMemoryDisplay)
 #include "tst_memoryDisplay.moc"

@@ -150,5 +150,5 @@ void TestMistakeExplainer::learnerMistakes()
     QCOMPARE(found->text, text);
 }
 
-WORTELLO_TEST_MAIN(TestMistakeExplainer)
+WORTELLO_GUILESS_TEST_MAIN(TestMistakeExplainer)
 #include "tst_mistakeExplainer.moc"

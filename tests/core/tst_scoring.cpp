@@ -327,5 +327,5 @@ void TestScoring::squareRootOfANumber()
     QVERIFY(std::abs(third * third - 1.0 / 3.0) < 1e-15);
 }
 
-WORTELLO_TEST_MAIN(TestScoring)
+WORTELLO_GUILESS_TEST_MAIN(TestScoring)
 #include "tst_scoring.moc"

@@ -357,5 +357,5 @@ void TestTestConfig::description()
     QCOMPARE(config.description(), expected);
 }
 
-WORTELLO_TEST_MAIN(TestTestConfig)
+WORTELLO_GUILESS_TEST_MAIN(TestTestConfig)
 #include "tst_testConfig.moc"

@@ -612,5 +612,5 @@ void TestTestEngine::judgeGuess()
     QCOMPARE(int(::judgeGuess(typed, expected, checkGrammar)), judgement);
 }
 
-WORTELLO_TEST_MAIN(TestTestEngine)
+WORTELLO_GUILESS_TEST_MAIN(TestTestEngine)
 #include "tst_testEngine.moc"

@@ -326,5 +326,5 @@ void TestWordImport::exportReadsBack()
     QCOMPARE(back.pairs, pairs);
 }
 
-WORTELLO_TEST_MAIN(TestWordImport)
+WORTELLO_GUILESS_TEST_MAIN(TestWordImport)
 #include "tst_wordImport.moc"

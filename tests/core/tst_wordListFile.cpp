@@ -706,5 +706,5 @@ void TestWordListFile::missingFileMessage()
     QCOMPARE(QString::fromLatin1(MissingFileTitle), QStringLiteral("Error"));
 }
 
-WORTELLO_TEST_MAIN(TestWordListFile)
+WORTELLO_GUILESS_TEST_MAIN(TestWordListFile)
 #include "tst_wordListFile.moc"

@@ -70,5 +70,5 @@ private slots:
     }
 };
 
-WORTELLO_TEST_MAIN(TestWordListModel)
+WORTELLO_GUILESS_TEST_MAIN(TestWordListModel)
 #include "tst_wordListModel.moc"

@@ -236,5 +236,5 @@ void TestWriteFaults::failedCallKeepsOldList()
              QStringList{QStringLiteral("tiere.lst")});
 }
 
-WORTELLO_TEST_MAIN(TestWriteFaults)
+WORTELLO_GUILESS_TEST_MAIN(TestWriteFaults)
 #include "tst_writeFaults.moc"

@@ -10,7 +10,7 @@
 #include "settings/modLoadTestModes.h"
 #include "settings/modRegistry.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -323,5 +323,5 @@ void TestSettingsFaults::raceChild()
     qInfo("child rank %d", rank);
 }
 
-WORTELLO_TEST_MAIN(TestSettingsFaults)
+WORTELLO_GUILESS_TEST_MAIN(TestSettingsFaults)
 #include "tst_settingsFaults.moc"

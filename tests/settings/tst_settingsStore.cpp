@@ -7,7 +7,7 @@
 #include "settings/modLoadTestModes.h"
 #include "settings/modRegistry.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPoint>
@@ -579,5 +579,5 @@ void TestSettingsStore::optionsReadInNewProcess()
              QStringLiteral("Jörg, der Erste,670/800"));
 }
 
-WORTELLO_TEST_MAIN(TestSettingsStore)
+WORTELLO_GUILESS_TEST_MAIN(TestSettingsStore)
 #include "tst_settingsStore.moc"

@@ -2,7 +2,6 @@
 
 #include "settings/modRegistry.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>

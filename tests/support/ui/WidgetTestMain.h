@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QTest>
+#include "TestMain.h"
 
-// Prepares the process for a test: XDG_CONFIG_HOME and XDG_DATA_HOME point at fresh temporary
-// folders, Qt's test paths and non-native dialogs are on. Call before the application object.
-void prepareTestEnvironment();
+#include <QApplication>
 
-// Wipes the settings store between test functions.
-void clearSettings();
-
-// A main for every test program: application object (widgets), then the test class.
+// A main for the window tests: a widget application object at 96 dpi, then the test class.
 #define WORTELLO_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \

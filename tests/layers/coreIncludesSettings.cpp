@@ -1,0 +1,2 @@
+// Core may not see the settings layer.
+#include "settings/modRegistry.h"

@@ -1,0 +1,2 @@
+// Core may not see the windows.
+#include "ui/Prompter.h"

@@ -1,0 +1,2 @@
+// Settings may not see the windows.
+#include "ui/Prompter.h"
