@@ -57,6 +57,7 @@ void TestEngine::start(const WordList &pairs)
     s.recnum = 1;
     s.wrongGer.clear();
     s.wrongEng.clear();
+    s.wrongTyped.clear();
     resetClock();
 }
 
@@ -133,12 +134,27 @@ void TestEngine::finishCorrect()
     retireCurrent();
 }
 
+void TestEngine::keepTypedAnswer(const QString &typed)
+{
+    // The review explains the latest attempt at each pair: the mistake still being made.
+    QStringList &kept = m_state.wrongTyped;
+    while (kept.size() < m_state.wrongGer.size())
+        kept.append(QString());
+    for (qsizetype i = m_state.wrongGer.size() - 1; i >= 0; --i) {
+        if (m_state.wrongGer.at(i) == m_state.ger && m_state.wrongEng.at(i) == m_state.eng) {
+            kept[i] = typed;
+            return;
+        }
+    }
+}
+
 bool TestEngine::beginWrong(const QString &typed)
 {
     m_state.streak = 0;
     // Only a truly empty box earns the remark; a few spaces at least show an attempt.
     const bool oops = typed.isEmpty() && int(std::floor(m_random() * 4)) == 1;
     recordWrongPair(m_state.wrongGer, m_state.wrongEng, m_state.ger, m_state.eng);
+    keepTypedAnswer(typed);
     return oops;
 }
 
@@ -194,6 +210,7 @@ void TestEngine::endTest()
     TestState &s = m_state;
     s.wrongGer.clear();
     s.wrongEng.clear();
+    s.wrongTyped.clear();
     s.total = 0;
     s.score = 0;
     s.streak = 0;

@@ -43,7 +43,8 @@ public:
     // Steps of an answer, in the order the main window runs them around its feedback windows.
     void beginCorrect();                    // score + 1
     void finishCorrect();                   // streak + 1, retire the pair
-    bool beginWrong(const QString &typed);  // streak 0, record the pair; true: show "Oops!"
+    bool beginWrong(const QString &typed);  // streak 0, record the pair and what was typed;
+                                            // true: show "Oops!"
     void finishWrong();                     // requeue (practice) or retire (test)
     StatsView countAnswer();                // total + 1, then updateStats
 
@@ -59,6 +60,8 @@ public:
     TestState &state() { return m_state; }
 
 private:
+    void keepTypedAnswer(const QString &typed);
+
     TestState &m_state;
     UniformSource m_random;
 };

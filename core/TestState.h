@@ -19,6 +19,8 @@ struct TestState
     bool checkGrammar = false;
     QStringList wrongGer;
     QStringList wrongEng;
+    // Index-aligned with wrongGer: the answer typed the last time that pair went wrong.
+    QStringList wrongTyped;
     int TestLimit = 0;
     bool ModeIsPractice = false;
     bool doRandom = false;

@@ -71,6 +71,22 @@ int main(int argc, char **argv)
         frmWrong wrong(main.state(), QStringLiteral("der hund"), false, defaultPrompter(), &main);
         save(&wrong, QStringLiteral("wrong-answer"));
     }
+    // The line under the guess for other kinds of mistake.
+    const struct
+    {
+        const char *ger;
+        const char *eng;
+        const char *typed;
+        const char *name;
+    } mistakes[] = {{"die Katze", "the cat", "der Katze", "wrong-article"},
+                    {"der Bär", "the bear", "der Bar", "wrong-umlaut"}};
+    for (const auto &mistake : mistakes) {
+        TestState state = main.state();
+        state.ger = QString::fromUtf8(mistake.ger);
+        state.eng = QString::fromUtf8(mistake.eng);
+        frmWrong wrong(state, QString::fromUtf8(mistake.typed), false, defaultPrompter(), &main);
+        save(&wrong, QString::fromLatin1(mistake.name));
+    }
 
     QString fallback;
     {

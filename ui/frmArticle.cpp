@@ -24,6 +24,7 @@ frmArticle::frmArticle(QWidget *parent) : QDialog(parent)
 
     m_lstArticle = new QListWidget(this);
     m_lstArticle->setObjectName(QStringLiteral("lstArticle"));
+    m_lstArticle->setAccessibleName(QStringLiteral("Article"));
     m_lstArticle->addItems({QStringLiteral("der"), QStringLiteral("die"), QStringLiteral("das")});
     m_lstArticle->setCurrentRow(-1);
     // Exactly the three rows, in whatever font the rows are drawn.

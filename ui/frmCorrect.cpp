@@ -3,6 +3,7 @@
 #include "ui/modFormFunctions.h"
 #include "ui/modObject.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,9 @@ frmCorrect::frmCorrect(QWidget *parent) : QDialog(parent)
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setFont(formFont());
     placeTwips(m_label, 120, 240, 2295, 255);
+    m_label->setAccessibleName(m_label->text());
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(m_label->text());
 
     m_ok = new QPushButton(QStringLiteral("Ok"), this);
     m_ok->setObjectName(QStringLiteral("btnOk"));
@@ -42,4 +46,7 @@ void frmCorrect::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
     m_ok->setFocus();
+    // Announced as a message box announces itself: the verdict is read out at once.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }

@@ -32,9 +32,11 @@ frmExtract::frmExtract(const QStringList &german, const QStringList &english, Pr
 
     m_lstGerman = new QListWidget(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
+    m_lstGerman->setAccessibleName(QStringLiteral("German words"));
     m_lstGerman->setGeometry(twRect(120, 120, 1935, 2205));
     m_lstEnglish = new QListWidget(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
+    m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
     m_lstEnglish->setGeometry(twRect(2160, 120, 1935, 2205));
     m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Extract, this);
 

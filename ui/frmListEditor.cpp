@@ -173,15 +173,19 @@ void frmListEditor::createControls()
 
     m_lstGerman = new QListWidget(m_client);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
+    m_lstGerman->setAccessibleName(QStringLiteral("German words"));
     m_lstEnglish = new QListWidget(m_client);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
+    m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
     m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Editor, this);
     m_paired->setMirrorHook([this] { fillInputBoxes(); });
 
     m_txtGerman = new QLineEdit(m_client);
     m_txtGerman->setObjectName(QStringLiteral("txtGerman"));
+    m_txtGerman->setAccessibleName(QStringLiteral("German entry"));
     m_txtEnglish = new QLineEdit(m_client);
     m_txtEnglish->setObjectName(QStringLiteral("txtEnglish"));
+    m_txtEnglish->setAccessibleName(QStringLiteral("English entry"));
     for (QLineEdit *box : {m_txtGerman, m_txtEnglish}) {
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] {

@@ -27,6 +27,7 @@ frmScoreName::frmScoreName(Prompter &prompter, QWidget *parent)
 
     m_txtName = new QLineEdit(this);
     m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName->setAccessibleName(QStringLiteral("Name"));
     m_txtName->setGeometry(twRect(120, 435, 3135, 330));
 
     m_btnOK = new QPushButton(QStringLiteral("Ok"), this);

@@ -72,8 +72,10 @@ void frmTestMode::buildLeftColumn()
     m_frameTestModeOptions->setFrameShape(QFrame::NoFrame);
     m_optWords = named(new QRadioButton(QStringLiteral("        Words"), m_frameTestModeOptions),
                        "optWords", twRect(0, 0, 1620, 300));
+    m_optWords->setAccessibleName(QStringLiteral("Words"));
     m_txtNumWords = named(new QLineEdit(QStringLiteral("1"), m_frameTestModeOptions), "txtNumWords",
                           twRect(270, 0, 600, 300));
+    m_txtNumWords->setAccessibleName(QStringLiteral("Number of words"));
     m_txtNumWords->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_optAll = named(new QRadioButton(QStringLiteral("All"), m_frameTestModeOptions), "optAll",
                      twRect(0, 315, 1620, 285));

@@ -72,14 +72,18 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
 
     m_lstGerman = new QListWidget(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
+    m_lstGerman->setAccessibleName(QStringLiteral("German words"));
     m_lstEnglish = new QListWidget(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
+    m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
     m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Finder, this);
 
     m_txtGermanIn = new QLineEdit(this);
     m_txtGermanIn->setObjectName(QStringLiteral("txtGermanIn"));
+    m_txtGermanIn->setAccessibleName(QStringLiteral("Find German word"));
     m_txtEnglishIn = new QLineEdit(this);
     m_txtEnglishIn->setObjectName(QStringLiteral("txtEnglishIn"));
+    m_txtEnglishIn->setAccessibleName(QStringLiteral("Find English word"));
     onKeyDown(m_txtGermanIn, [this](QKeyEvent *event) { return germanKey(event); });
     onKeyDown(m_txtEnglishIn, [this](QKeyEvent *event) { return englishKey(event); });
 

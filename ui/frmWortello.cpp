@@ -208,6 +208,26 @@ void frmWortello::createControls()
     tmrTimer->setInterval(1000);
     connect(tmrTimer, &QTimer::timeout, this, &frmWortello::timerTick);
 
+    // Names for screen readers; the buttons and captions are named by their own texts.
+    lineStreak->setAccessibleName(QStringLiteral("Separator"));
+    nameCount(txtCorrect, QStringLiteral("Correct answers"));
+    nameCount(txtWrong, QStringLiteral("Wrong answers"));
+    nameCount(txtPercent, QStringLiteral("Percent"));
+    nameCount(streakDisp, QStringLiteral("Current streak"));
+    nameCount(longestStreakDisp, QStringLiteral("Longest streak"));
+    nameCount(lblTimer, QStringLiteral("Time"));
+    nameCount(lblRemaining, QStringLiteral("Words remaining"));
+    nameCount(numWordsd, QStringLiteral("Words in list"));
+    guess->setAccessibleName(QStringLiteral("Answer"));
+    btnGuess->setAccessibleDescription(btnGuess->toolTip());
+    btnStartEnd->setAccessibleDescription(btnStartEnd->toolTip());
+    imgShowBigWord->setAccessibleName(QStringLiteral("Show big word"));
+    imgShowBigWord->setAccessibleDescription(QStringLiteral("Shows the word asked in large type (F6)"));
+    imgHiddenBigWord->setAccessibleName(QStringLiteral("Big word"));
+    img256->setAccessibleName(QStringLiteral("Background photo"));
+    img24->setAccessibleName(QStringLiteral("Background photo"));
+    m_panel->setAccessibleName(QStringLiteral("Wortello"));
+
     setTabOrder(guess, btnGuess);
     setTabOrder(btnGuess, btnStartEnd);
 }
@@ -216,6 +236,7 @@ void frmWortello::createMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setAccessibleName(QStringLiteral("Menu bar"));
 
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -362,7 +383,8 @@ bool frmWortello::doOpen()
     m_state.score = 0;
     updateStats();
 
-    numWordsd->setText(QString::number(m_state.totNum) + QStringLiteral(" words"));
+    showCount(numWordsd, QString::number(m_state.totNum) + QStringLiteral(" words"),
+              QString::number(m_state.totNum));
     return true;
 }
 

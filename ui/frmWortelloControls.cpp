@@ -7,9 +7,28 @@
 #include <QStylePainter>
 #include <QTextDocument>
 
+namespace {
+const char CountNameProperty[] = "countName";
+}
+
+void nameCount(QLabel *count, const QString &what)
+{
+    count->setProperty(CountNameProperty, what);
+    showCount(count, count->text());
+}
+
+void showCount(QLabel *count, const QString &text, const QString &spoken)
+{
+    count->setText(text);
+    const QString what = count->property(CountNameProperty).toString();
+    count->setAccessibleName(spoken.isEmpty() ? what : what + QStringLiteral(": ") + spoken);
+}
+
 PromptLabel::PromptLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    setAccessibleName(QStringLiteral("Word asked"));
+    setAccessibleDescription(QStringLiteral("The word to translate"));
 }
 
 void PromptLabel::setPrompt(const QString &prompt)
@@ -17,7 +36,8 @@ void PromptLabel::setPrompt(const QString &prompt)
     m_prompt = prompt;
     // A tooltip that looks like markup is drawn as markup; escaped, it shows the prompt as typed.
     setToolTip(prompt.isEmpty() ? QString() : Qt::convertFromPlainText(prompt, Qt::WhiteSpaceNormal));
-    setAccessibleName(prompt);
+    // The prompt itself is what a screen reader should say; without one, what the label is for.
+    setAccessibleName(prompt.isEmpty() ? QStringLiteral("Word asked") : prompt);
     elide();
 }
 

@@ -74,6 +74,14 @@ private:
     QString m_prompt;
 };
 
+// A number on the main window. A screen reader reads its accessible name, which says what the
+// number is with the number after it ("Correct answers: 3"), since the number alone says little.
+void nameCount(QLabel *count, const QString &what);
+// Shows the text and keeps the name in step; `spoken` is the number as it goes into the name,
+// when the text shown has more around it ("5 remaining").
+void showCount(QLabel *count, const QString &text, const QString &spoken);
+inline void showCount(QLabel *count, const QString &text) { showCount(count, text, text); }
+
 // A push button with a picture drawn behind its caption.
 class PictureButton : public QPushButton
 {

@@ -49,7 +49,7 @@ bool frmWortello::startTestPrep()
     }
     m_engine.start(read.pairs);
 
-    longestStreakDisp->setText(QStringLiteral("0"));
+    showCount(longestStreakDisp, QStringLiteral("0"));
     updateStats();
     resetClock();
     tmrTimer->start();
@@ -62,9 +62,12 @@ void frmWortello::doTest()
         finishTest();
         return;
     }
-    lblRemaining->setText(QString::number(m_engine.remaining()) + QStringLiteral(" remaining"));
+    showCount(lblRemaining, QString::number(m_engine.remaining()) + QStringLiteral(" remaining"),
+              QString::number(m_engine.remaining()));
     m_engine.getwords();
     engDisplay->setPrompt(m_state.eng);
+    // Read with the box when the focus comes back to it after each answer.
+    guess->setAccessibleDescription(QStringLiteral("Translate: ") + m_state.eng);
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
     guess->clear();
@@ -102,7 +105,8 @@ void frmWortello::endTest()
     guess->setEnabled(false);
     engDisplay->clearPrompt();
     guess->clear();
-    lblRemaining->clear();
+    showCount(lblRemaining, QString());
+    guess->setAccessibleDescription(QString());
     resetClock();
 }
 
@@ -152,11 +156,11 @@ void frmWortello::updateStats()
 
 void frmWortello::showStats(const StatsView &stats)
 {
-    txtCorrect->setText(QString::number(stats.correct));
-    txtWrong->setText(QString::number(stats.wrong));
-    txtPercent->setText(QString::number(stats.percent));
-    streakDisp->setText(QString::number(stats.streak));
-    longestStreakDisp->setText(QString::number(stats.longestStreak));
+    showCount(txtCorrect, QString::number(stats.correct));
+    showCount(txtWrong, QString::number(stats.wrong));
+    showCount(txtPercent, QString::number(stats.percent));
+    showCount(streakDisp, QString::number(stats.streak));
+    showCount(longestStreakDisp, QString::number(stats.longestStreak));
 }
 
 void frmWortello::timerTick()
@@ -167,12 +171,12 @@ void frmWortello::timerTick()
 
 void frmWortello::showClock()
 {
-    lblTimer->setText(formatElapsed(m_state.elapsedSeconds));
+    showCount(lblTimer, formatElapsed(m_state.elapsedSeconds));
 }
 
 void frmWortello::resetClock()
 {
-    lblTimer->clear();
+    showCount(lblTimer, QString());
     m_engine.resetClock();
     tmrTimer->stop();
 }

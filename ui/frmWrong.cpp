@@ -1,5 +1,6 @@
 #include "ui/frmWrong.h"
 
+#include "core/MistakeExplainer.h"
 #include "core/modGerLanguage.h"
 #include "core/modStringFunctions.h"
 #include "ui/DialogFrame.h"
@@ -7,6 +8,7 @@
 #include "ui/modKeys.h"
 #include "ui/modObject.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +25,10 @@ constexpr int CaptionWidth = 1815;
 constexpr int ValueLeft = 2040;
 constexpr int ValueWidth = 3120;
 constexpr int RowHeight = 255;
+// The line naming the mistake stands under the guess as one more row; everything below it moves
+// down by a row while it is shown.
+constexpr int MistakeTop = 1320;
+constexpr int RowStep = 360;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align,
                   double left, double top, double width)
@@ -55,6 +61,10 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
                    Prompter &prompter, QWidget *parent)
     : QDialog(parent), m_prompter(prompter), m_expected(state.ger)
 {
+    const QString mistake = mistakeLine(state.ger, typed, state.askEnglish, state.eng);
+    const int below = mistake.isEmpty() ? 0 : RowStep;
+    m_clientHeight = ClientHeight + below;
+
     setObjectName(QStringLiteral("frmWrong"));
     setWindowTitle(QStringLiteral("Wrong"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -82,28 +92,63 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     QFont struck = dispGuess->font();
     struck.setStrikeOut(true);
     dispGuess->setFont(struck);
+    lblMistake = makeLabel(this, "lblMistake", mistake, left, ValueLeft, MistakeTop, ValueWidth);
+    if (mistake.isEmpty())
+        setTwipsHeight(lblMistake, 0); // takes no room at all
+    QFont italic = lblMistake->font();
+    italic.setItalic(true);
+    lblMistake->setFont(italic);
+    // No line at all where no kind of mistake can be told, rather than an empty row.
+    lblMistake->setHidden(mistake.isEmpty());
     lblPleaseType = makeLabel(this, "lblPleaseType",
                               QStringLiteral("Please type in the correct answer below"),
-                              Qt::AlignHCenter, CaptionLeft, 1440, ClientWidth - 2 * CaptionLeft);
+                              Qt::AlignHCenter, CaptionLeft, 1440 + below,
+                              ClientWidth - 2 * CaptionLeft);
 
     inputBox = new QLineEdit(this);
     inputBox->setObjectName(QStringLiteral("inputBox"));
     inputBox->setFont(formFont());
-    placeTwips(inputBox, 1200, 1800, 2880, 285);
+    placeTwips(inputBox, 1200, 1800 + below, 2880, 285);
+    inputBox->setAccessibleName(QStringLiteral("Correct answer"));
+    inputBox->setAccessibleDescription(lblPleaseType->text());
     onKeyDown(inputBox, [this](QKeyEvent *event) { return inputKeyDown(event); });
 
     OKbutton = new QPushButton(QStringLiteral("O&k"), this);
     OKbutton->setObjectName(QStringLiteral("OKbutton"));
     OKbutton->setFont(formFont());
     OKbutton->setDefault(true);
-    placeTwips(OKbutton, (ClientWidth - 1095) / 2.0, 2340, 1095, 375);
+    placeTwips(OKbutton, (ClientWidth - 1095) / 2.0, 2340 + below, 1095, 375);
     connect(OKbutton, &QPushButton::clicked, this, &frmWrong::confirm);
 
-    setFixedSize(tw(ClientWidth), tw(ClientHeight));
+    setFixedSize(tw(ClientWidth), twipsToPixels(m_clientHeight));
     if (largeSize)
         enlarge();
     fitEntries();
+    describeForScreenReaders();
     inputBox->setFocus();
+}
+
+QString frmWrong::mistakeLine(const QString &expected, const QString &typed, bool askEnglish,
+                              const QString &prompt)
+{
+    using namespace MistakeExplainer;
+    const auto explanation = explainMistake(expected, typed,
+                                            askEnglish ? Side::German : Side::English, prompt);
+    return explanation ? explanation->text : QString();
+}
+
+void frmWrong::describeForScreenReaders()
+{
+    // What the window says, in the order it shows it, read out when the window appears.
+    QStringList parts = {windowTitle(),
+                         lblEnglish->text() + QStringLiteral(": ") + dispEng->text(),
+                         lblGerman->text() + QStringLiteral(": ") + dispGer->text(),
+                         lblYourGuess->text() + u' ' + dispGuess->text()};
+    if (!lblMistake->isHidden())
+        parts.append(lblMistake->text());
+    parts.append(lblPleaseType->text());
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(parts.join(QStringLiteral(". ")));
 }
 
 void frmWrong::enlarge()
@@ -112,13 +157,17 @@ void frmWrong::enlarge()
                              static_cast<QWidget *>(lblGerman), static_cast<QWidget *>(dispGer),
                              static_cast<QWidget *>(lblYourGuess),
                              static_cast<QWidget *>(dispGuess),
+                             static_cast<QWidget *>(lblMistake),
                              static_cast<QWidget *>(lblPleaseType),
-                             static_cast<QWidget *>(inputBox), static_cast<QWidget *>(OKbutton)})
+                             static_cast<QWidget *>(inputBox), static_cast<QWidget *>(OKbutton)}) {
+        const bool hidden = control->isHidden();
         scaleObject(control, 3, 2);
+        control->setHidden(hidden);
+    }
     // The box gives up height, but never so much that its larger type is cut off.
     setTwipsHeight(inputBox, std::max(twipsGeometry(inputBox).height() - 195,
                                       textBoxMinimumTwips(inputBox)));
-    setFixedSize(twipsToPixels(ClientWidth * 3 / 2.0), twipsToPixels(ClientHeight * 3 / 2.0));
+    setFixedSize(twipsToPixels(ClientWidth * 3 / 2.0), twipsToPixels(m_clientHeight * 3 / 2.0));
 }
 
 void frmWrong::fitEntries()
@@ -135,6 +184,7 @@ void frmWrong::fitEntries()
     if (extra > 0) {
         for (QWidget *control : {static_cast<QWidget *>(dispEng), static_cast<QWidget *>(dispGer),
                                  static_cast<QWidget *>(dispGuess),
+                                 static_cast<QWidget *>(lblMistake),
                                  static_cast<QWidget *>(lblPleaseType),
                                  static_cast<QWidget *>(inputBox)})
             shiftPixels(control, 0, 0, extra);
@@ -143,16 +193,21 @@ void frmWrong::fitEntries()
     }
 
     int grown = 0;
-    const std::pair<QLabel *, QLabel *> rows[] = {
-        {lblEnglish, dispEng}, {lblGerman, dispGer}, {lblYourGuess, dispGuess}};
+    // The mistake line has no caption of its own; it wraps like the values.
+    const std::pair<QLabel *, QLabel *> rows[] = {{lblEnglish, dispEng},
+                                                  {lblGerman, dispGer},
+                                                  {lblYourGuess, dispGuess},
+                                                  {nullptr, lblMistake}};
     for (const auto &[caption, value] : rows) {
-        shiftPixels(caption, 0, grown);
+        if (caption)
+            shiftPixels(caption, 0, grown);
         shiftPixels(value, 0, grown);
-        if (value->sizeHint().width() <= value->width())
+        if (value->isHidden() || value->sizeHint().width() <= value->width())
             continue;
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        if (caption)
+            caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
         const int before = value->height();
         const int height = std::max(before, value->heightForWidth(value->width()));
         setTwipsHeight(value, height * 15.0);
@@ -202,4 +257,7 @@ void frmWrong::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     centreOnOwnerWindow(this);
     inputBox->setFocus();
+    // Announced as a message box announces itself, so the verdict is read without a search.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }

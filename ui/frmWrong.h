@@ -22,6 +22,11 @@ public:
     static constexpr int ClientWidth = 5280;
     static constexpr int ClientHeight = 2985;
 
+    // The line naming the kind of mistake, or an empty text when no kind can be told for certain.
+    // The expected answer is German when the test shows English (askEnglish).
+    static QString mistakeLine(const QString &expected, const QString &typed, bool askEnglish,
+                               const QString &prompt);
+
     // Checks the correction: closes the dialog when it matches, otherwise asks again.
     void confirm();
 
@@ -33,6 +38,7 @@ private:
     bool inputKeyDown(QKeyEvent *event);
     void enlarge();
     void fitEntries();
+    void describeForScreenReaders();
 
     Prompter &m_prompter;
     QString m_expected;
@@ -42,6 +48,8 @@ private:
     QLabel *dispGer;
     QLabel *lblYourGuess;
     QLabel *dispGuess;
+    QLabel *lblMistake;
+    int m_clientHeight;
     QLabel *lblPleaseType;
     QLineEdit *inputBox;
     QPushButton *OKbutton;

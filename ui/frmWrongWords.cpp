@@ -3,6 +3,7 @@
 #include "core/modFileFunctions.h"
 #include "ui/DialogFrame.h"
 #include "ui/PairedLists.h"
+#include "ui/frmWrong.h"
 #include "ui/modFormFunctions.h"
 
 #include <QLabel>
@@ -40,8 +41,10 @@ frmWrongWords::frmWrongWords(const TestState &state, Prompter &prompter, QWidget
 
     m_lstEnglish = new QListWidget(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
+    m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
     m_lstGerman = new QListWidget(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
+    m_lstGerman->setAccessibleName(QStringLiteral("German words"));
 
     m_btnSave = new QPushButton(QStringLiteral("&Save to File"), this);
     m_btnSave->setObjectName(QStringLiteral("btnSave"));
@@ -61,9 +64,20 @@ frmWrongWords::frmWrongWords(const TestState &state, Prompter &prompter, QWidget
     const QStringList &german = state.askEnglish ? state.wrongGer : state.wrongEng;
     const QStringList &english = state.askEnglish ? state.wrongEng : state.wrongGer;
     m_pairs->setRows(german, english);
-    // Long entries are cut at the list's edge; the tooltip shows them whole.
+    // Long entries are cut at the list's edge; the tooltip shows them whole, and under them the
+    // kind of mistake made in the last wrong attempt at the pair, where one can be told.
     showWholeRowsAsToolTips(m_lstGerman);
     showWholeRowsAsToolTips(m_lstEnglish);
+    for (int row = 0; row < state.wrongTyped.size() && row < m_lstGerman->count(); ++row) {
+        const QString line = frmWrong::mistakeLine(state.wrongGer.at(row), state.wrongTyped.at(row),
+                                                   state.askEnglish, state.wrongEng.at(row));
+        if (line.isEmpty())
+            continue;
+        for (QListWidgetItem *item : {m_lstGerman->item(row), m_lstEnglish->item(row)}) {
+            item->setToolTip(literalToolTip(item->text() + u'\n' + line));
+            item->setData(Qt::AccessibleDescriptionRole, line);
+        }
+    }
 
     layoutForHeight();
 }
