@@ -51,24 +51,6 @@ void BM_Floor_ReadAndDecode(benchmark::State &state)
 }
 BENCHMARK(BM_Floor_ReadAndDecode)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
-// The floor of the reader on a warm heap: one string made for each entry of the list, from bytes
-// already in memory with the entry boundaries already known, into a list reserved in advance.
-void BM_Floor_MakeStrings(benchmark::State &state)
-{
-    const WordList pairs = makeBenchList(Pairs);
-    QList<QByteArray> entries;
-    for (const WordPair &pair : pairs)
-        entries << pair.german.toLatin1() << pair.english.toLatin1();
-    for (auto _ : state) {
-        WordList made;
-        made.reserve(Pairs);
-        for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
-            made.append({QString::fromLatin1(entries.at(i)), QString::fromLatin1(entries.at(i + 1))});
-        benchmark::DoNotOptimize(made);
-    }
-}
-BENCHMARK(BM_Floor_MakeStrings)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
-
 void BM_ReadWordList(benchmark::State &state)
 {
     const QString path = benchListFile(Pairs);
