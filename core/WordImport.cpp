@@ -33,22 +33,6 @@ bool isLineBreak(QChar c)
     }
 }
 
-// The first character (a whole surrogate pair where there is one) that Windows-1252 cannot store.
-QString firstUnstorable(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype width =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-            ? 2
-            : 1;
-        const QString character = text.mid(i, width);
-        if (!canEncodeWindows1252(character))
-            return character;
-        i += width - 1;
-    }
-    return {};
-}
-
 // Why this side cannot become an entry of a word list, or empty when it can.
 QString problemWith(const QString &entry, bool german)
 {
@@ -86,7 +70,7 @@ QString problemWith(const QString &entry, bool german)
                    QT_TRANSLATE_NOOP("WordImport", "the English side holds both a comma and a "
                                                    "double quote, which a word list cannot store"));
     }
-    const QString bad = firstUnstorable(entry);
+    const QString bad = firstUnencodable(entry);
     if (!bad.isEmpty()) {
         return say(QT_TRANSLATE_NOOP("WordImport", "the German side holds the character '%1', "
                                                    "which a word list cannot store"),

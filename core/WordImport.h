@@ -12,11 +12,9 @@
 // left out and named with its reason, never altered to fit.
 //
 // Rules for each side of a pair: whitespace around it is removed; it is refused when it is empty,
-// holds a line break, is longer than MaxEntryLength characters, begins with a double quote, holds
+// holds a line break, is longer than MaxEntryLength characters (the word list's own bound), begins with a double quote, holds
 // both a comma and a double quote, or holds a character Windows-1252 cannot store.
 namespace WordImport {
-
-inline constexpr int MaxEntryLength = 1000;
 
 struct SkippedPair
 {

@@ -510,20 +510,6 @@ bool readFileBytes(const QString &path, QByteArray *bytes, QString *error)
     return true;
 }
 
-// The first character of the text that Windows-1252 cannot store, as it would be displayed
-// (a character outside the basic plane is two code units), or empty when there is none.
-QString firstUnencodable(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (toWindows1252(c.unicode()) >= 0)
-            continue;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            return text.mid(i, 2);
-        return QString(c);
-    }
-    return {};
-}
 
 // What the writer needs to know of an entry, gathered in one pass.
 struct EntryTraits
@@ -644,6 +630,19 @@ QByteArray encodeRows(const WordList &rows, const QList<bool> &quoted, qsizetype
 }
 
 } // namespace
+
+QString firstUnencodable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (toWindows1252(c.unicode()) >= 0)
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return text.mid(i, 2);
+        return QString(c);
+    }
+    return {};
+}
 
 QString decodeWindows1252(const QByteArray &bytes)
 {

@@ -70,3 +70,6 @@ inline const char *const MissingFileTitle = "Error";
 // Windows-1252 conversion of single characters and whole texts.
 QString decodeWindows1252(const QByteArray &bytes);
 bool canEncodeWindows1252(const QString &text);
+// The first character of the text that Windows-1252 cannot store, as it would be displayed (a
+// character outside the basic plane is two code units), or empty when there is none.
+QString firstUnencodable(const QString &text);
