@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 const QString Caption = QStringLiteral("Wortello");
@@ -308,14 +310,8 @@ void frmWortello::loadWindow()
     setPhotoShown(true);
     m_state.recnum = 1;
 
-    mnuEnd->setEnabled(false);
-    mnuStart->setEnabled(false);
-    btnStartEnd->setEnabled(false);
-    btnGuess->setEnabled(false);
-    guess->setEnabled(false);
-    mnuMode->menuAction()->setEnabled(false);
-    mnuOpenWordFinder->setEnabled(false);
-    mnuArticle->setEnabled(false);
+    // The answer box and its button were built disabled; they wait for the first question.
+    applyPhase(Phase::NoList);
 
     loadTestModes(m_state);
 
@@ -373,11 +369,7 @@ bool frmWortello::doOpen()
 
     setCaptionFromFile(this, CaptionPrefix, m_listFileName);
 
-    mnuMode->menuAction()->setEnabled(true);
-    mnuOpenWordFinder->setEnabled(true);
-    mnuArticle->setEnabled(true);
-    mnuStart->setEnabled(true);
-    btnStartEnd->setEnabled(true);
+    applyPhase(Phase::ListOpen);
 
     m_state.total = 0;
     m_state.score = 0;
@@ -419,54 +411,63 @@ void frmWortello::mnuEnd_Click()
 
 void frmWortello::btnStartEnd_Click()
 {
-    if (mnuStart->isEnabled())
-        mnuStart_Click();
-    else
+    if (m_phase == Phase::TestRunning)
         mnuEnd_Click();
+    else
+        mnuStart_Click();
 }
 
 void frmWortello::menuInitsStart()
 {
-    mnuEnd->setEnabled(true);
-    mnuStart->setEnabled(false);
-    btnStartEnd->setEnabled(true);
-    btnStartEnd->setText(EndCaption);
-    mnuListEdit->setEnabled(false);
-    mnuOpenList->setEnabled(false);
-    mnuOpenWordFinder->setEnabled(false);
-    mnuArticle->setEnabled(false);
-    mnuMode->menuAction()->setEnabled(false);
-    mnuHighScores->setEnabled(false);
-    imgShowBigWord->setEnabled(true);
-    imgShowBigWord->setPixmap(imgHiddenBigWord->pixmap());
-    actShowBigWord->setEnabled(true);
+    applyPhase(Phase::TestRunning);
 }
 
 void frmWortello::menuInitsEnd()
 {
-    mnuEnd->setEnabled(false);
-    mnuStart->setEnabled(true);
-    btnStartEnd->setEnabled(true);
-    btnStartEnd->setText(StartCaption);
-    mnuListEdit->setEnabled(true);
-    mnuOpenList->setEnabled(true);
-    mnuOpenWordFinder->setEnabled(true);
-    mnuArticle->setEnabled(true);
-    mnuMode->menuAction()->setEnabled(true);
-    mnuHighScores->setEnabled(true);
-    imgShowBigWord->setEnabled(false);
-    imgShowBigWord->clear();
-    actShowBigWord->setEnabled(false);
+    applyPhase(Phase::ListOpen);
+}
+
+void frmWortello::applyPhase(Phase phase)
+{
+    const Phase previous = std::exchange(m_phase, phase);
+    const bool listOpen = phase != Phase::NoList;
+    const bool running = phase == Phase::TestRunning;
+
+    // What works on an open list while no test runs.
+    mnuStart->setEnabled(listOpen && !running);
+    mnuMode->menuAction()->setEnabled(listOpen && !running);
+    mnuOpenWordFinder->setEnabled(listOpen && !running);
+    mnuArticle->setEnabled(listOpen && !running);
+    // What a running test shuts off.
+    mnuOpenList->setEnabled(!running);
+    mnuListEdit->setEnabled(!running);
+    mnuHighScores->setEnabled(!running);
+    // What only a running test offers.
+    mnuEnd->setEnabled(running);
+    actShowBigWord->setEnabled(running);
+    imgShowBigWord->setEnabled(running);
+    if (running)
+        imgShowBigWord->setPixmap(imgHiddenBigWord->pixmap());
+    else
+        imgShowBigWord->clear();
+
+    // One button starts and ends a test. Its first caption keeps its access key; once a test
+    // has run, it says plainly what it does next.
+    btnStartEnd->setEnabled(listOpen);
+    if (running)
+        btnStartEnd->setText(EndCaption);
+    else if (previous == Phase::TestRunning)
+        btnStartEnd->setText(StartCaption);
 }
 
 bool frmWortello::testRunning() const
 {
-    return mnuEnd->isEnabled();
+    return m_phase == Phase::TestRunning;
 }
 
 bool frmWortello::acceptsDrop(const QDropEvent *event) const
 {
-    return mnuOpenList->isEnabled() && event->mimeData()->hasUrls();
+    return m_phase != Phase::TestRunning && event->mimeData()->hasUrls();
 }
 
 void frmWortello::dragEnterEvent(QDragEnterEvent *event)
@@ -510,7 +511,7 @@ void frmWortello::dropEvent(QDropEvent *event)
 
 void frmWortello::openDroppedFile(const QString &path)
 {
-    if (!mnuOpenList->isEnabled())
+    if (m_phase == Phase::TestRunning)
         return;
     // Only a name ending in small ".lst" is a list here.
     if (!path.endsWith(QStringLiteral(".lst"), Qt::CaseSensitive))

@@ -45,6 +45,10 @@ public:
     static constexpr int ClientWidth = 4470;
     static constexpr int ClientHeight = 3165;
 
+    // Where the window stands; the commands on offer follow from it alone.
+    enum class Phase { NoList, ListOpen, TestRunning };
+    Phase phase() const { return m_phase; }
+
     TestState &state() { return m_state; }
     const TestState &state() const { return m_state; }
 
@@ -58,6 +62,7 @@ public:
 
     void mnuStart_Click();
     void mnuEnd_Click();
+    // Enter the phase of a running test, and of an open list with no test.
     void menuInitsStart();
     void menuInitsEnd();
 
@@ -99,8 +104,10 @@ private:
     void btnStartEnd_Click();
     void openDroppedFile(const QString &path);
     bool acceptsDrop(const QDropEvent *event) const;
+    // Enters a phase: enables and disables the commands and the start/end button to suit it.
+    void applyPhase(Phase phase);
 
-    // The test run (frmWortelloTest.cpp).
+    // The test run (frmWortelloRun.cpp).
     void btnGuess_Click();
     void correct();
     void wrong(const QString &typed);
@@ -135,6 +142,7 @@ private:
     frmWortelloOptions m_options;
     TestState m_state;
     TestEngine m_engine;
+    Phase m_phase = Phase::NoList;
     QString m_listFileName;
     // The list editor hands this back when its list has no file; it outlives the editor.
     QString m_fallbackPath;

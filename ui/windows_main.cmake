@@ -5,7 +5,7 @@ target_sources(wortello_ui PRIVATE
   modObject.h modObject.cpp
   frmWortelloControls.h frmWortelloControls.cpp
   frmWortello.h frmWortello.cpp
-  frmWortelloTest.cpp
+  frmWortelloRun.cpp
   frmWortelloDisplay.cpp
   frmWortelloDialogs.cpp
   frmCorrect.h frmCorrect.cpp

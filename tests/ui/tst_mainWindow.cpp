@@ -28,13 +28,14 @@ const QStringList Commands = {
     "mnuOpenList", "mnuListEdit", "mnuOpenWordFinder", "mnuArticle", "Exit",       "mnuStart",
     "mnuEnd",      "mnuHighScores", "mnuMode",        "mnuSelectMode", "mnuShowPhoto", "mnuLargeSize",
     "mnuUmlaut",   "mnuUpdates",  "mnuAbout",         "btnStartEnd", "btnGuess",   "guess",
-    "imgShowBigWord"};
+    "imgShowBigWord", "actShowBigWord"};
 
 States enabledStates(const frmWortello &w)
 {
     States states;
     for (const QString &name : Commands) {
-        if (name.startsWith(QLatin1String("mnu")) || name == QLatin1String("Exit"))
+        if (name.startsWith(QLatin1String("mnu")) || name.startsWith(QLatin1String("act"))
+            || name == QLatin1String("Exit"))
             states[name] = w.findChild<QAction *>(name)->isEnabled();
         else
             states[name] = w.findChild<QWidget *>(name)->isEnabled();
@@ -74,6 +75,8 @@ private slots:
     void menus_data();
     void menus();
     void threeStates();
+    void statesAlongTheWay_data();
+    void statesAlongTheWay();
     void doOpenShowsTheList();
     void openDialog_data();
     void openDialog();
@@ -196,11 +199,12 @@ void tst_mainWindow::threeStates()
     MainWindowFixture f;
     frmWortello &w = f.make();
     const QStringList noList = {"mnuOpenWordFinder", "mnuArticle", "mnuStart", "mnuEnd", "mnuMode",
-                                "btnStartEnd", "btnGuess", "guess", "imgShowBigWord"};
+                                "btnStartEnd", "btnGuess", "guess", "imgShowBigWord",
+                                "actShowBigWord"};
     QCOMPARE(enabledStates(w), expectedStates(noList));
 
     f.openList(f.writeList("tiere.lst", threePairs()));
-    const QStringList listOpen = {"mnuEnd", "btnGuess", "guess", "imgShowBigWord"};
+    const QStringList listOpen = {"mnuEnd", "btnGuess", "guess", "imgShowBigWord", "actShowBigWord"};
     QCOMPARE(enabledStates(w), expectedStates(listOpen));
     QCOMPARE(f.button("btnStartEnd")->text(), QStringLiteral("&Start Test"));
 
@@ -216,6 +220,87 @@ void tst_mainWindow::threeStates()
     QCOMPARE(enabledStates(w), expectedStates(listOpen));
     QCOMPARE(f.button("btnStartEnd")->text(), QStringLiteral("Start Test"));
     QVERIFY(f.child<QLabel>("imgShowBigWord")->pixmap().isNull());
+}
+
+void tst_mainWindow::statesAlongTheWay_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<QString>("caption");
+
+    const int none = int(frmWortello::Phase::NoList);
+    const int open = int(frmWortello::Phase::ListOpen);
+    const int running = int(frmWortello::Phase::TestRunning);
+    QTest::newRow("program start") << QStringList{} << none << "&Start Test";
+    QTest::newRow("missing list, none open") << QStringList{"openMissing"} << none << "&Start Test";
+    QTest::newRow("list opened") << QStringList{"open"} << open << "&Start Test";
+    QTest::newRow("missing list over an open one")
+        << QStringList{"open", "openMissing"} << open << "&Start Test";
+    QTest::newRow("test started") << QStringList{"open", "start"} << running << "End Test";
+    QTest::newRow("ended by the menu") << QStringList{"open", "start", "end"} << open << "Start Test";
+    QTest::newRow("ended by the button")
+        << QStringList{"open", "start", "button"} << open << "Start Test";
+    QTest::newRow("started by the button") << QStringList{"open", "button"} << running << "End Test";
+    QTest::newRow("ended by the last answer")
+        << QStringList{"open", "start", "answerAll"} << open << "Start Test";
+    QTest::newRow("started on an empty list")
+        << QStringList{"openEmpty", "start"} << open << "Start Test";
+    QTest::newRow("second test") << QStringList{"open", "start", "end", "start"} << running
+                                 << "End Test";
+    QTest::newRow("another list after a test")
+        << QStringList{"open", "start", "end", "open"} << open << "Start Test";
+}
+
+void tst_mainWindow::statesAlongTheWay()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, phase);
+    QFETCH(QString, caption);
+
+    // The commands on offer in each phase, whatever way led there.
+    const QMap<int, QStringList> disabledIn = {
+        {int(frmWortello::Phase::NoList),
+         {"mnuOpenWordFinder", "mnuArticle", "mnuStart", "mnuEnd", "mnuMode", "btnStartEnd",
+          "btnGuess", "guess", "imgShowBigWord", "actShowBigWord"}},
+        {int(frmWortello::Phase::ListOpen),
+         {"mnuEnd", "btnGuess", "guess", "imgShowBigWord", "actShowBigWord"}},
+        {int(frmWortello::Phase::TestRunning),
+         {"mnuOpenList", "mnuListEdit", "mnuOpenWordFinder", "mnuArticle", "mnuStart",
+          "mnuHighScores", "mnuMode"}},
+    };
+
+    MainWindowFixture f;
+    frmWortello &w = f.make();
+    const QString list = f.writeList("tiere.lst", threePairs());
+    const QString empty = f.writeList("leer.lst", {});
+    ModalHelper modals;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("open") || step == QLatin1String("openEmpty")) {
+            f.openList(step == QLatin1String("open") ? list : empty);
+        } else if (step == QLatin1String("openMissing")) {
+            f.prompter.fileNames = {f.dir.filePath(QStringLiteral("fehlt.lst"))};
+            f.action("mnuOpenList")->trigger();
+        } else if (step == QLatin1String("start")) {
+            f.action("mnuStart")->trigger();
+        } else if (step == QLatin1String("end")) {
+            f.action("mnuEnd")->trigger();
+        } else if (step == QLatin1String("button")) {
+            f.button("btnStartEnd")->click();
+        } else if (step == QLatin1String("answerAll")) {
+            for (int i = 0; i < threePairs().size(); ++i) {
+                modals.expect(QStringLiteral("frmCorrect"), closeCorrect);
+                f.answer(w.state().ger);
+            }
+            QVERIFY(modals.allHandled());
+        }
+    }
+
+    QCOMPARE(int(w.phase()), phase);
+    QCOMPARE(w.testRunning(), phase == int(frmWortello::Phase::TestRunning));
+    QCOMPARE(enabledStates(w), expectedStates(disabledIn.value(phase)));
+    QCOMPARE(f.button("btnStartEnd")->text(), caption);
+    QCOMPARE(f.child<QLabel>("imgShowBigWord")->pixmap().isNull(),
+             phase != int(frmWortello::Phase::TestRunning));
 }
 
 void tst_mainWindow::doOpenShowsTheList()
