@@ -22,7 +22,7 @@ int main(int argc, char **argv)
                                                 .arg(wortello::VersionMinor)
                                                 .arg(wortello::VersionRevision));
     QGuiApplication::setDesktopFileName(QStringLiteral("wortello"));
-    QApplication::setWindowIcon(wortelloIcon());
+    QApplication::setWindowIcon(wortelloWindowIcon());
 
     // QApplication has taken its own options out of argv; the rest are the raw bytes the desktop
     // handed over.

@@ -85,7 +85,7 @@ frmWortello::frmWortello(Prompter &prompter, UniformSource random, QWidget *pare
     initAppResources();
     setObjectName(QStringLiteral("frmWortello"));
     setWindowTitle(Caption);
-    setWindowIcon(wortelloIcon());
+    setWindowIcon(wortelloWindowIcon());
     // A fixed single border with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -194,17 +194,6 @@ void frmWortello::createControls()
     lblRemaining = makeLabel(p, "lblRemaining", QString(), Qt::AlignRight, 1320, 2880, 1335, 255);
     numWordsd = makeLabel(p, "numWordsd", QString(), Qt::AlignRight, 2880, 2880, 1215, 255);
 
-    img256 = new ImageControl(p);
-    img256->setObjectName(QStringLiteral("img256"));
-    img256->setPixmap(QPixmap(QStringLiteral(":/photo/photo256.png")));
-    placeTwips(img256, 0, 0, 4560, 3825);
-    img256->hide();
-    img24 = new ImageControl(p);
-    img24->setObjectName(QStringLiteral("img24"));
-    img24->setPixmap(QPixmap(QStringLiteral(":/photo/photo24.png")));
-    placeTwips(img24, 0, 0, 4560, 3825);
-    img24->hide();
-
     tmrTimer = new QTimer(this);
     tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
     tmrTimer->setInterval(1000);
@@ -226,8 +215,6 @@ void frmWortello::createControls()
     imgShowBigWord->setAccessibleName(QStringLiteral("Show big word"));
     imgShowBigWord->setAccessibleDescription(QStringLiteral("Shows the word asked in large type (F6)"));
     imgHiddenBigWord->setAccessibleName(QStringLiteral("Big word"));
-    img256->setAccessibleName(QStringLiteral("Background photo"));
-    img24->setAccessibleName(QStringLiteral("Background photo"));
     m_panel->setAccessibleName(QStringLiteral("Wortello"));
 
     setTabOrder(guess, btnGuess);

@@ -179,8 +179,6 @@ private:
     QLabel *lblTimer = nullptr;
     QLabel *lblRemaining = nullptr;
     QLabel *numWordsd = nullptr;
-    ImageControl *img256 = nullptr;
-    ImageControl *img24 = nullptr;
     QTimer *tmrTimer = nullptr;
 
     QMenu *mnuFile = nullptr;

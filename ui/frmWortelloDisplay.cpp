@@ -46,8 +46,9 @@ void frmWortello::setPhotoShown(bool shown)
     QColor text;
     QColor line;
     if (shown) {
-        // Chosen anew each time: the display may have changed since the last time.
-        m_panel->setPhoto(colourDepth() > 15 ? img24->pixmap() : img256->pixmap());
+        // Chosen anew each time: the display may have changed since the last time. Only the
+        // rendering shown is decoded; QPixmap keeps it in its cache for the next time.
+        m_panel->setPhoto(QPixmap(photoForDepth(colourDepth())));
         text = Qt::white;
         line = QColor(0xC0, 0xFF, 0xFF);
     } else {
