@@ -25,11 +25,14 @@ QByteArray read(const QString &path, const QByteArray &ifUnreadable)
 
 static QByteArray plainEntry(const QString &entry)
 {
+    const bool quoted = entry.contains(u',') || entry.startsWith(u' ') || entry.endsWith(u' ');
     for (const QChar c : entry) {
-        if (c.unicode() > 0xFF || c == u',' || c == u'"' || c == u'\r' || c == u'\n')
-            qFatal("the test entry '%s' needs more than the plain list form", qPrintable(entry));
+        if (c.unicode() > 0xFF || c == u'\r' || c == u'\n' || (quoted && c == u'"'))
+            qFatal("the test entry '%s' cannot be laid out as a list file", qPrintable(entry));
     }
-    return entry.toLatin1();
+    if (entry.startsWith(u'"'))
+        qFatal("the test entry '%s' cannot be laid out as a list file", qPrintable(entry));
+    return quoted ? '"' + entry.toLatin1() + '"' : entry.toLatin1();
 }
 
 QByteArray listBytes(const WordList &pairs)
