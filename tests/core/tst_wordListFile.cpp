@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include "FaultyTargets.h"
@@ -34,17 +35,6 @@ QByteArray manyPairs(int n)
     for (int i = 1; i <= n; ++i)
         bytes += "w" + QByteArray::number(i) + "\r\ne" + QByteArray::number(i) + "\r\n";
     return bytes;
-}
-
-bool putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    return FaultyTargets::contents(path);
 }
 
 } // namespace
@@ -265,7 +255,7 @@ void TestWordListFile::readAndCountFromDisk()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tiere.lst"));
-    QVERIFY(putFile(path, ExampleBytes));
+    QVERIFY(TestFiles::write(path, ExampleBytes));
 
     const WordListRead read = readWordList(path);
     QVERIFY2(read.ok(), qPrintable(read.error));
@@ -276,14 +266,14 @@ void TestWordListFile::readAndCountFromDisk()
     QCOMPARE(count.count, 2);
 
     const QString empty = dir.filePath(QStringLiteral("empty.lst"));
-    QVERIFY(putFile(empty, {}));
+    QVERIFY(TestFiles::write(empty, {}));
     QVERIFY(readWordList(empty).ok());
     QVERIFY(readWordList(empty).pairs.isEmpty());
     QCOMPARE(countWordPairs(empty).count, 0);
 
     // A refused entry names the file as well as the line.
     const QString longer = dir.filePath(QStringLiteral("lang.lst"));
-    QVERIFY(putFile(longer, "a\r\n" + QByteArray(50'000'000, 'x') + "\r\n"));
+    QVERIFY(TestFiles::write(longer, "a\r\n" + QByteArray(50'000'000, 'x') + "\r\n"));
     const QString message = QStringLiteral(
         "Line 2 of the word list 'lang.lst' holds an entry longer than 1000 characters.");
     QCOMPARE(readWordList(longer).error, message);
@@ -378,14 +368,14 @@ void TestWordListFile::writeReplacesOldContents()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tiere.lst"));
-    QVERIFY(putFile(path, QByteArray(500, 'x')));
+    QVERIFY(TestFiles::write(path, QByteArray(500, 'x')));
 
     QCOMPARE(writeWordList(path, ExamplePairs), QString());
-    QCOMPARE(fileBytes(path), ExampleBytes);
+    QCOMPARE(TestFiles::read(path), ExampleBytes);
 
 
     QCOMPARE(writeWordList(path, {}), QString());
-    QCOMPARE(fileBytes(path), QByteArray());
+    QCOMPARE(TestFiles::read(path), QByteArray());
     QVERIFY(QFile::exists(path));
 }
 
@@ -502,12 +492,12 @@ void TestWordListFile::writeRefuses()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tiere.lst"));
-    QVERIFY(putFile(path, ExampleBytes));
+    QVERIFY(TestFiles::write(path, ExampleBytes));
 
     // The bad entry is the English side of the second row: nothing of the first row is written.
     const WordList rows{{"der Hund", "the dog"}, {"die Katze", entry}};
     QCOMPARE(writeWordList(path, rows), error);
-    QCOMPARE(fileBytes(path), ExampleBytes);
+    QCOMPARE(TestFiles::read(path), ExampleBytes);
 
     const QString fresh = dir.filePath(QStringLiteral("new.lst"));
     QCOMPARE(writeWordList(fresh, rows), error);
@@ -555,7 +545,7 @@ void TestWordListFile::pairLimitFromDiskNamesFileAndLimit()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.lst"));
-    QVERIFY(putFile(path, manyPairs(MaxWordPairs + 1)));
+    QVERIFY(TestFiles::write(path, manyPairs(MaxWordPairs + 1)));
 
     const WordListRead read = readWordList(path);
     QVERIFY(!read.ok());
@@ -615,7 +605,7 @@ void TestWordListFile::failedWriteKeepsOldFile()
     if (target == u"missingFolder") {
         QVERIFY(!QFile::exists(path));
     } else {
-        QCOMPARE(FaultyTargets::contents(path), ExampleBytes);
+        QCOMPARE(TestFiles::read(path), ExampleBytes);
         // No half-written file is left beside the list either.
         const QStringList left = QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
         QVERIFY2(left.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(left.join(u' ')));
@@ -662,11 +652,11 @@ void TestWordListFile::fileExists()
     QFETCH(bool, exists);
 
     QTemporaryDir dir;
-    QVERIFY(putFile(dir.filePath(QStringLiteral("tiere.lst")), ExampleBytes));
-    QVERIFY(putFile(dir.filePath(QStringLiteral("empty.lst")), {}));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("tiere.lst")), ExampleBytes));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("empty.lst")), {}));
     QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("folder.lst"))));
     const QString secret = dir.filePath(QStringLiteral("secret.lst"));
-    QVERIFY(putFile(secret, ExampleBytes));
+    QVERIFY(TestFiles::write(secret, ExampleBytes));
     QFile::setPermissions(secret, QFile::WriteOwner);
 
     if (name == u"secret.lst" && geteuid() == 0)

@@ -2,6 +2,7 @@
 // return an error inside a small program that saves a list, and the save must report the
 // system's reason and leave the old list as it was. Skipped where strace is missing or may not
 // trace.
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include "ListWriteProbe.h"
@@ -17,18 +18,6 @@ namespace {
 
 const QByteArray OldBytes("der Vogel\r\nthe bird\r\n");
 
-bool putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // One traced system call: "1234 write(3, "der"..., 40) = 40".
 struct Call
 {
@@ -43,7 +32,7 @@ QList<Call> readTrace(const QString &logPath)
     static const QRegularExpression line(
         QStringLiteral(R"(^(?:\d+\s+)?(\w+)\(([^,)]*)(.*)\)\s+=\s+(.*)$)"));
     QList<Call> calls;
-    const QList<QByteArray> lines = fileBytes(logPath).split('\n');
+    const QList<QByteArray> lines = TestFiles::read(logPath).split('\n');
     for (const QByteArray &text : lines) {
         const QRegularExpressionMatch m = line.match(QString::fromLocal8Bit(text));
         if (m.hasMatch())
@@ -140,12 +129,12 @@ void TestWriteFaults::saveWithoutFaultSucceeds()
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("tiere.lst"));
-    QVERIFY(putFile(target, OldBytes));
+    QVERIFY(TestFiles::write(target, OldBytes));
 
     const ProbeRun run = runProbe(m_strace, target, {}, dir.filePath(QStringLiteral("trace.log")));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.output, QStringLiteral("saved"));
-    QCOMPARE(fileBytes(target), ListWriteProbe::savedBytes());
+    QCOMPARE(TestFiles::read(target), ListWriteProbe::savedBytes());
 
     QString fd;
     qsizetype opened = 0;
@@ -196,7 +185,7 @@ void TestWriteFaults::failedCallKeepsOldList()
     // A run without the fault tells which call of that name in the probe's life belongs to the
     // save; the probe is single-threaded and does the same calls in the same order every time.
     const QString dryTarget = dir.filePath(QStringLiteral("dry/tiere.lst"));
-    QVERIFY(putFile(dryTarget, OldBytes));
+    QVERIFY(TestFiles::write(dryTarget, OldBytes));
     const ProbeRun dry = runProbe(m_strace, dryTarget, {}, dir.filePath(QStringLiteral("dry.log")));
     QCOMPARE(dry.exitCode, 0);
     QString fd;
@@ -214,7 +203,7 @@ void TestWriteFaults::failedCallKeepsOldList()
     QVERIFY2(!syscall.isEmpty(), "the save made no such call");
 
     const QString target = dir.filePath(QStringLiteral("list/tiere.lst"));
-    QVERIFY(putFile(target, OldBytes));
+    QVERIFY(TestFiles::write(target, OldBytes));
     const QString inject = QStringLiteral("%1:error=%2:when=%3").arg(syscall, error).arg(nth);
     const ProbeRun run = runProbe(m_strace, target, inject, dir.filePath(QStringLiteral("fault.log")));
 
@@ -231,7 +220,7 @@ void TestWriteFaults::failedCallKeepsOldList()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.output,
              QStringLiteral("The word list 'tiere.lst' could not be saved: %1").arg(reason));
-    QCOMPARE(fileBytes(target), OldBytes);
+    QCOMPARE(TestFiles::read(target), OldBytes);
     QCOMPARE(QDir(dir.filePath(QStringLiteral("list"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("tiere.lst")});
 }

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include "SmallDisk.h"
@@ -34,19 +35,6 @@ const char *const RaceMeetingVariable = "WORTELLO_TEST_RACE_MEETING";
 QString stored(const QString &valueName, const QString &defaultValue = QStringLiteral("<default>"))
 {
     return getSetting(RegistryRoot::LocalMachine, App, valueName, defaultValue);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // A store as the program leaves it after some use: eight high scores and every option.
@@ -94,7 +82,7 @@ private:
 // read the table before either saves.
 bool meet(const QString &meeting, const QString &me, const QString &other)
 {
-    if (!writeFile(meeting + u'/' + me, "ready"))
+    if (!TestFiles::write(meeting + u'/' + me, "ready"))
         return false;
     QDeadlineTimer deadline(60000);
     while (!QFile::exists(meeting + u'/' + other)) {
@@ -171,7 +159,7 @@ void TestSettingsFaults::fullDiskKeepsEveryStoredValue()
     if (!disk.mounted())
         QSKIP("needs root to mount a small tmpfs");
     qputenv("XDG_CONFIG_HOME", disk.path().toLocal8Bit());
-    QVERIFY(writeFile(settingsFilePath(), UsedStore));
+    QVERIFY(TestFiles::write(settingsFilePath(), UsedStore));
     checkUsedStoreReadsBack();
     QVERIFY(disk.leaveFreeBlocks(freeBlocks));
 
@@ -187,7 +175,7 @@ void TestSettingsFaults::fullDiskKeepsEveryStoredValue()
         table.showResults(750, 30, 25, 30, asker, scores);
     }
 
-    QCOMPARE(contents(settingsFilePath()), UsedStore);
+    QCOMPARE(TestFiles::read(settingsFilePath(), "<missing>"), UsedStore);
     checkUsedStoreReadsBack();
     QCOMPARE(QDir(disk.path() + QStringLiteral("/Kestrelworks")).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Wortello.conf")});
@@ -199,7 +187,7 @@ void TestSettingsFaults::fullDiskWriteNamesTheReason()
     if (!disk.mounted())
         QSKIP("needs root to mount a small tmpfs");
     qputenv("XDG_CONFIG_HOME", disk.path().toLocal8Bit());
-    QVERIFY(writeFile(settingsFilePath(), UsedStore));
+    QVERIFY(TestFiles::write(settingsFilePath(), UsedStore));
     QVERIFY(disk.leaveFreeBlocks(1));
 
     const SafeFile::Result failed =
@@ -225,7 +213,7 @@ void TestSettingsFaults::nestedVariantReadsAsDefault()
     for (int level = 0; level < 30000; ++level)
         nested += "\\x0\\x0\\x0\\x9\\x0\\x0\\x0\\x1";
     nested += "\\x0\\x0\\x0\\x2\\x0\\x0\\x0\\x5";
-    QVERIFY(writeFile(settingsFilePath(), "[General]\ndoRandom=@Variant(" + nested
+    QVERIFY(TestFiles::write(settingsFilePath(), "[General]\ndoRandom=@Variant(" + nested
                                               + ")\ns1=\"Anna,1/2\"\nLargeSize=Yes\n"));
 
     QCOMPARE(stored(QStringLiteral("doRandom"), QStringLiteral("True")), QStringLiteral("True"));
@@ -237,7 +225,7 @@ void TestSettingsFaults::nestedVariantReadsAsDefault()
 
     // Writing another value keeps the typed one as it stood, undecoded.
     largeSizeOff();
-    QVERIFY(contents(settingsFilePath()).contains("doRandom=@Variant(" + nested + ")\n"));
+    QVERIFY(TestFiles::read(settingsFilePath(), "<missing>").contains("doRandom=@Variant(" + nested + ")\n"));
     QCOMPARE(stored(QStringLiteral("LargeSize")), QStringLiteral("No"));
 }
 
@@ -250,7 +238,7 @@ void TestSettingsFaults::hugeStoreIsReadUpToTheBound()
         huge += 'k' + QByteArray::number(key) + "=v\n";
     huge += "LargeSize=Yes\n";
     QVERIFY(huge.size() > SettingsText::MaxBytes);
-    QVERIFY(writeFile(settingsFilePath(), huge));
+    QVERIFY(TestFiles::write(settingsFilePath(), huge));
 
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
     QCOMPARE(stored(QStringLiteral("k0")), QStringLiteral("v"));
@@ -262,7 +250,7 @@ void TestSettingsFaults::hugeStoreIsReadUpToTheBound()
     largeSizeOn();
     QVERIFY(isLargeSize());
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
-    const QByteArray written = contents(settingsFilePath());
+    const QByteArray written = TestFiles::read(settingsFilePath(), "<missing>");
     QVERIFY(written.size() <= SettingsText::MaxBytes);
     QCOMPARE(SettingsText::parse(written).size(), SettingsText::MaxKeys);
 
@@ -270,12 +258,12 @@ void TestSettingsFaults::hugeStoreIsReadUpToTheBound()
     QByteArray wide = "[General]\ns1=\"Anna,1/2\"\n";
     while (wide.size() < SettingsText::MaxBytes)
         wide += 'w' + QByteArray::number(wide.size()) + '=' + QByteArray(1000, 'x') + '\n';
-    QVERIFY(writeFile(settingsFilePath(), wide));
+    QVERIFY(TestFiles::write(settingsFilePath(), wide));
     QVERIFY(!isLargeSize());
     largeSizeOn();
     QVERIFY(isLargeSize());
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
-    QVERIFY(contents(settingsFilePath()).size() <= SettingsText::MaxBytes);
+    QVERIFY(TestFiles::read(settingsFilePath(), "<missing>").size() <= SettingsText::MaxBytes);
 }
 
 void TestSettingsFaults::resultsFinishedAtOnceAreBothKept()

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include "core/HighScoreTable.h"
@@ -33,13 +34,6 @@ QString stored(const QString &valueName, const QString &defaultValue = QStringLi
 void store(const QString &valueName, const QString &text)
 {
     saveSetting(RegistryRoot::LocalMachine, App, valueName, text);
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 bool clearStore()
@@ -268,7 +262,7 @@ void TestSettingsStore::handWrittenValueReadsAsQSettingsReadsIt_data()
 void TestSettingsStore::handWrittenValueReadsAsQSettingsReadsIt()
 {
     QFETCH(QByteArray, line);
-    QVERIFY(writeFile(settingsFilePath(), line + '\n'));
+    QVERIFY(TestFiles::write(settingsFilePath(), line + '\n'));
     const QSettings reference(settingsFilePath(), QSettings::IniFormat);
     for (const QString &name : {QStringLiteral("v"), QStringLiteral("w")}) {
         const QVariant value = reference.value(name);
@@ -305,7 +299,7 @@ void TestSettingsStore::valueThatIsNotTextGivesDefault_data()
 void TestSettingsStore::valueThatIsNotTextGivesDefault()
 {
     QFETCH(QByteArray, line);
-    QVERIFY(writeFile(settingsFilePath(), "[General]\n" + line + "\ns1=\"Anna,1/2\"\n"));
+    QVERIFY(TestFiles::write(settingsFilePath(), "[General]\n" + line + "\ns1=\"Anna,1/2\"\n"));
     QCOMPARE(stored(QStringLiteral("doRandom"), QStringLiteral("True")), QStringLiteral("True"));
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
     TestState state;
@@ -336,7 +330,7 @@ void TestSettingsStore::zeroCharacterCutsTheText()
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna"));
     QCOMPARE(stored(QStringLiteral("s2")), QString());
 
-    QVERIFY(writeFile(settingsFilePath(), "[General]\ns3=\"Ben\\0,3/4\"\n"));
+    QVERIFY(TestFiles::write(settingsFilePath(), "[General]\ns3=\"Ben\\0,3/4\"\n"));
     QCOMPARE(stored(QStringLiteral("s3")), QStringLiteral("Ben"));
 }
 
@@ -385,7 +379,7 @@ void TestSettingsStore::failedWriteIsSilent()
 {
     // The folder of the store cannot be made: a plain file stands where it would go.
     const QString blocker = m_config->path() + QStringLiteral("/Kestrelworks");
-    QVERIFY(writeFile(blocker, "not a folder"));
+    QVERIFY(TestFiles::write(blocker, "not a folder"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     store(QStringLiteral("s1"), QStringLiteral("lost"));
     saveTestModes(false, false, false, false);

@@ -3,6 +3,7 @@
 // Shared set-up of the main window's tests: word lists on disk, a scripted prompter, a scripted
 // source of random fractions, and the window itself.
 
+#include "TestFiles.h"
 #include "ModalHelper.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
@@ -66,11 +67,7 @@ struct MainWindowFixture
 
     QString writeList(const QString &name, const WordList &pairs)
     {
-        const QString path = dir.filePath(name);
-        const QString error = writeWordList(path, pairs);
-        if (!error.isEmpty())
-            qFatal("cannot write the test list: %s", qPrintable(error));
-        return path;
+        return TestFiles::writeList(dir, name, pairs);
     }
 
     frmWortello &make()

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "ModalHelper.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
@@ -44,11 +45,7 @@ private:
 
     QString writeList(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return TestFiles::writeList(m_dir, name, bytes);
     }
 
 private slots:

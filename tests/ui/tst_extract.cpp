@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "FaultyTargets.h"
 #include "ModalHelper.h"
 #include "ScriptedPrompter.h"
@@ -192,7 +193,7 @@ void TestExtract::savesTheSelectedRowsInRowOrder()
     QCOMPARE(m_prompter.calls.constFirst().kind, QStringLiteral("save"));
     QCOMPARE(m_prompter.calls.constFirst().title, QStringLiteral("Save Selected Words to File"));
     QCOMPARE(m_prompter.calls.constFirst().text, QString());
-    QCOMPARE(FaultyTargets::contents(file), written);
+    QCOMPARE(TestFiles::read(file), written);
     QCOMPARE(messagesOf(m_prompter), QStringList{QStringLiteral("Saved|Words successfully saved")});
     QCOMPARE(m_prompter.calls.last().icon, Prompter::Icon::Information);
     QVERIFY(!m_window->isVisible());
@@ -229,7 +230,7 @@ void TestExtract::failedWriteKeepsTheWindowOpen()
                                                                      : targets.fullDiskFile();
     if (bad.isEmpty())
         QSKIP("this place cannot be made here");
-    const QByteArray before = FaultyTargets::contents(bad);
+    const QByteArray before = TestFiles::read(bad);
 
     // More than a full disk has room for.
     open(numbered(QStringLiteral("Wort"), 5000), numbered(QStringLiteral("word"), 5000));
@@ -246,7 +247,7 @@ void TestExtract::failedWriteKeepsTheWindowOpen()
     QVERIFY(!messages.constFirst().contains(QStringLiteral("successfully")));
     QVERIFY(m_window->isVisible());
     QCOMPARE(selectedRows(list("lstGerman")).size(), 5000);
-    QCOMPARE(FaultyTargets::contents(bad), before);
+    QCOMPARE(TestFiles::read(bad), before);
 
     // Another place then works; the dialog offers the name tried last.
     const QString good = m_dir->filePath(QStringLiteral("good.lst"));
@@ -254,7 +255,7 @@ void TestExtract::failedWriteKeepsTheWindowOpen()
     m_prompter.fileNames = {good};
     QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
     QCOMPARE(m_prompter.calls.constFirst().text, bad);
-    QVERIFY(FaultyTargets::contents(good).startsWith("Wort0\r\nword0\r\nWort1\r\n"));
+    QVERIFY(TestFiles::read(good).startsWith("Wort0\r\nword0\r\nWort1\r\n"));
     QVERIFY(!m_window->isVisible());
 }
 

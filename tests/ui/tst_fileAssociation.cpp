@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include "SmallDisk.h"
@@ -16,19 +17,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // A time no write of ours can produce, so an unchanged file is told from a rewritten one
 // whatever the clock's resolution.
@@ -119,7 +107,7 @@ void TestFileAssociation::firstRegistrationWritesBothFiles()
     QVERIFY(writes.mimePackage);
     QVERIFY(writes.desktopEntry);
 
-    QCOMPARE(readAll(packagePath()),
+    QCOMPARE(TestFiles::read(packagePath()),
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                         "  <mime-type type=\"application/x-wortello-list\">\n"
@@ -132,7 +120,7 @@ void TestFileAssociation::firstRegistrationWritesBothFiles()
     // The entry starts this very executable with the chosen file.
     const QString program = QCoreApplication::applicationFilePath();
     QVERIFY(QFileInfo(program).isExecutable());
-    QCOMPARE(readAll(entryPath()),
+    QCOMPARE(TestFiles::read(entryPath()),
              QByteArray("[Desktop Entry]\n"
                         "Type=Application\n"
                         "Name=Wortello\n"
@@ -143,10 +131,10 @@ void TestFileAssociation::firstRegistrationWritesBothFiles()
                         "Categories=Education;Languages;\n"));
 
     // The program's own icon, from its resources, named in both files above.
-    const QByteArray resourceIcon = readAll(QStringLiteral(":/icons/wortello.svg"));
+    const QByteArray resourceIcon = TestFiles::read(QStringLiteral(":/icons/wortello.svg"));
     QVERIFY(resourceIcon.startsWith("<svg"));
     QVERIFY(writes.icon);
-    QCOMPARE(readAll(iconPath()), resourceIcon);
+    QCOMPARE(TestFiles::read(iconPath()), resourceIcon);
 }
 
 void TestFileAssociation::secondRegistrationWritesNothing()
@@ -170,19 +158,19 @@ void TestFileAssociation::changedFileIsWrittenAgain()
 {
     AssociationInfo info = plainInfo();
     writeAssociationFiles(info);
-    const QByteArray entry = readAll(entryPath());
-    QVERIFY(writeFile(entryPath(), "[Desktop Entry]\nName=Someone else\n"));
+    const QByteArray entry = TestFiles::read(entryPath());
+    QVERIFY(TestFiles::write(entryPath(), "[Desktop Entry]\nName=Someone else\n"));
     makeOld(packagePath());
 
     const AssociationWrites writes = writeAssociationFiles(info);
     QVERIFY(writes.desktopEntry);
     QVERIFY(!writes.mimePackage);
-    QCOMPARE(readAll(entryPath()), entry);
+    QCOMPARE(TestFiles::read(entryPath()), entry);
     QCOMPARE(modified(packagePath()), OldTime);
 
     info.fullName = QStringLiteral("Wortello Wortliste");
     QVERIFY(writeAssociationFiles(info).mimePackage);
-    QVERIFY(readAll(packagePath()).contains("<comment>Wortello Wortliste</comment>"));
+    QVERIFY(TestFiles::read(packagePath()).contains("<comment>Wortello Wortliste</comment>"));
 }
 
 void TestFileAssociation::installedFilesMatchTheRegistration()
@@ -194,8 +182,8 @@ void TestFileAssociation::installedFilesMatchTheRegistration()
     AssociationInfo info = listTypeAssociation();
     info.commandLines = {QStringLiteral("wortello %f")};
     writeAssociationFiles(info);
-    QCOMPARE(readAll(packagePath()), readAll(resources + QStringLiteral("/wortello-list.xml")));
-    QCOMPARE(readAll(entryPath()), readAll(resources + QStringLiteral("/wortello.desktop")));
+    QCOMPARE(TestFiles::read(packagePath()), TestFiles::read(resources + QStringLiteral("/wortello-list.xml")));
+    QCOMPARE(TestFiles::read(entryPath()), TestFiles::read(resources + QStringLiteral("/wortello.desktop")));
 }
 
 void TestFileAssociation::fieldRules_data()
@@ -236,14 +224,14 @@ void TestFileAssociation::fieldRules()
     info.iconIndex = iconIndex;
     if (!icon.isEmpty()) {
         info.iconPath = m_data->path() + QStringLiteral("/source/") + icon;
-        QVERIFY(writeFile(info.iconPath, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
+        QVERIFY(TestFiles::write(info.iconPath, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
     }
     const AssociationWrites writes = writeAssociationFiles(info);
     QVERIFY(writes.mimePackage && writes.desktopEntry);
     QCOMPARE(writes.icon, iconWritten);
 
-    const QByteArray package = readAll(packagePath());
-    const QByteArray entry = readAll(entryPath());
+    const QByteArray package = TestFiles::read(packagePath());
+    const QByteArray entry = TestFiles::read(entryPath());
     QCOMPARE(package.count("<glob "), glob.isEmpty() ? 0 : 1);
     if (!glob.isEmpty())
         QVERIFY(package.contains("<glob pattern=\"" + glob.toUtf8() + "\" case-sensitive=\"false\"/>"));
@@ -261,12 +249,12 @@ void TestFileAssociation::svgIconGoesIntoTheUserTheme()
     AssociationInfo info = plainInfo();
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";
     info.iconPath = m_data->path() + QStringLiteral("/source/Kestrel-Icon.SVG");
-    QVERIFY(writeFile(info.iconPath, svg));
+    QVERIFY(TestFiles::write(info.iconPath, svg));
     QVERIFY(writeAssociationFiles(info).icon);
     const QString themed = dataPath(QStringLiteral("icons/hicolor/scalable/apps/Kestrel-Icon.svg"));
-    QCOMPARE(readAll(themed), svg);
-    QVERIFY(readAll(entryPath()).contains("\nIcon=Kestrel-Icon\n"));
-    QVERIFY(readAll(packagePath()).contains("<icon name=\"Kestrel-Icon\"/>"));
+    QCOMPARE(TestFiles::read(themed), svg);
+    QVERIFY(TestFiles::read(entryPath()).contains("\nIcon=Kestrel-Icon\n"));
+    QVERIFY(TestFiles::read(packagePath()).contains("<icon name=\"Kestrel-Icon\"/>"));
     makeOld(themed);
     QVERIFY(!writeAssociationFiles(info).icon);
     QCOMPARE(modified(themed), OldTime);
@@ -276,14 +264,14 @@ void TestFileAssociation::svgIconGoesIntoTheUserTheme()
     info.iconPath = QStringLiteral(":/no/such/kestrel-icon.svg");
     QVERIFY(!writeAssociationFiles(info).icon);
     QVERIFY(!QFile::exists(dataPath(QStringLiteral("icons/hicolor/scalable/apps/kestrel-icon.svg"))));
-    QVERIFY(readAll(entryPath()).contains("\nIcon=kestrel-icon\n"));
+    QVERIFY(TestFiles::read(entryPath()).contains("\nIcon=kestrel-icon\n"));
 
     // Other pictures are named by their path.
     info.iconPath = m_data->path() + QStringLiteral("/source/list.png");
-    QVERIFY(writeFile(info.iconPath, "png"));
+    QVERIFY(TestFiles::write(info.iconPath, "png"));
     QVERIFY(!writeAssociationFiles(info).icon);
-    QVERIFY(readAll(entryPath()).contains("\nIcon=" + info.iconPath.toUtf8() + "\n"));
-    QVERIFY(!readAll(packagePath()).contains("<icon "));
+    QVERIFY(TestFiles::read(entryPath()).contains("\nIcon=" + info.iconPath.toUtf8() + "\n"));
+    QVERIFY(!TestFiles::read(packagePath()).contains("<icon "));
 }
 
 void TestFileAssociation::verbsBecomeExecAndActions()
@@ -293,7 +281,7 @@ void TestFileAssociation::verbsBecomeExecAndActions()
     info.commandLines = {QStringLiteral("lp %f"), QStringLiteral("/usr/bin/wortello %f"),
                          QStringLiteral("lp -n 2 %f")};
     writeAssociationFiles(info);
-    const QByteArray entry = readAll(entryPath());
+    const QByteArray entry = TestFiles::read(entryPath());
     QVERIFY(entry.contains("\nExec=/usr/bin/wortello %f\n"));
     QVERIFY(entry.contains("\nActions=Print;Print2;\n"));
     QVERIFY(entry.contains("\n[Desktop Action Print]\nName=Print\nExec=lp %f\n"));
@@ -303,7 +291,7 @@ void TestFileAssociation::verbsBecomeExecAndActions()
     info.commands = {QStringLiteral("Open"), QStringLiteral("Print")};
     info.commandLines = {QStringLiteral("/usr/bin/wortello %f")};
     writeAssociationFiles(info);
-    QVERIFY(!readAll(entryPath()).contains("Action"));
+    QVERIFY(!TestFiles::read(entryPath()).contains("Action"));
 
     // Without any verb there is nothing to start: the type alone is registered.
     QVERIFY(QFile::remove(entryPath()));
@@ -358,7 +346,7 @@ void TestFileAssociation::execLineIsEscapedForTheEntry()
                          + QStringLiteral(" %f")};
     writeAssociationFiles(info);
     // The quoting's backslashes are doubled again by the escapes of the entry's string values.
-    QVERIFY(readAll(entryPath()).contains("\nExec=\"/opt/a\\\\\\\\b \\\\$c/wortello\" %f\n"));
+    QVERIFY(TestFiles::read(entryPath()).contains("\nExec=\"/opt/a\\\\\\\\b \\\\$c/wortello\" %f\n"));
 
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
@@ -398,7 +386,7 @@ void TestFileAssociation::xdgMimeNamesTheType()
 
     for (const QString &name : {QStringLiteral("Vokabeln.lst"), QStringLiteral("KAPITEL 2.LST")}) {
         const QString list = dataPath(QStringLiteral("lists/") + name);
-        QVERIFY(writeFile(list, "der Hund\ndog\n"));
+        QVERIFY(TestFiles::write(list, "der Hund\ndog\n"));
         QProcess query;
         query.setProcessEnvironment(environment);
         query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), list});
@@ -421,16 +409,16 @@ void TestFileAssociation::fullDiskKeepsTheRegistration()
     const QByteArray oldPackage = "<?xml version=\"1.0\"?><mime-info/>\n";
     const QByteArray oldEntry = "[Desktop Entry]\nType=Application\nName=Wortello\nExec=/old/wortello %f\n";
     const QByteArray oldIcon = "<svg/>\n";
-    QVERIFY(writeFile(package, oldPackage));
-    QVERIFY(writeFile(entry, oldEntry));
-    QVERIFY(writeFile(icon, oldIcon));
+    QVERIFY(TestFiles::write(package, oldPackage));
+    QVERIFY(TestFiles::write(entry, oldEntry));
+    QVERIFY(TestFiles::write(icon, oldIcon));
     QVERIFY(disk.leaveFreeBlocks(0));
 
     const AssociationWrites writes = writeAssociationFiles(listTypeAssociation());
 
-    QCOMPARE(readAll(package), oldPackage);
-    QCOMPARE(readAll(entry), oldEntry);
-    QCOMPARE(readAll(icon), oldIcon);
+    QCOMPARE(TestFiles::read(package), oldPackage);
+    QCOMPARE(TestFiles::read(entry), oldEntry);
+    QCOMPARE(TestFiles::read(icon), oldIcon);
     QVERIFY(!writes.any());
     const QString reason = QStringLiteral(": No space left on device");
     QCOMPARE(writes.failures,

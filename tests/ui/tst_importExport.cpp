@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "FaultyTargets.h"
 #include "ModalHelper.h"
 #include "ScriptedPrompter.h"
@@ -198,10 +199,7 @@ frmListEditor *TestImportExport::openEditor(const QString &mainList)
 
 QString TestImportExport::write(const QString &name, const QByteArray &bytes)
 {
-    QFile file(m_dir->filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the test file");
-    return file.fileName();
+    return TestFiles::writeList(*m_dir, name, bytes);
 }
 
 void TestImportExport::importFile(const QString &path, ModalHelper &modal, Summary *summary)
@@ -514,7 +512,7 @@ void TestImportExport::exportThenImportGivesTheSamePairs()
     QVERIFY(m_prompter.calls.isEmpty());
 
     const QString exported = m_dir->filePath(QStringLiteral("out.txt"));
-    QCOMPARE(FaultyTargets::contents(exported), WordImport::exportTabSeparated(pairs));
+    QCOMPARE(TestFiles::read(exported), WordImport::exportTabSeparated(pairs));
     // Exporting is no save: the list is as unsaved as it was, and keeps its file.
     QVERIFY(!action("mnuSave")->isEnabled());
     QCOMPARE(m_editor->currentFileName(), verbs);

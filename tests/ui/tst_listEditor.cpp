@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "FaultyTargets.h"
 #include "ModalHelper.h"
 #include "ScriptedPrompter.h"
@@ -71,11 +72,6 @@ QStringList messagesOf(const ScriptedPrompter &prompter)
             seen.append(call.title + u'|' + call.text);
     }
     return seen;
-}
-
-QByteArray contents(const QString &path)
-{
-    return FaultyTargets::contents(path);
 }
 
 // The file of a list of n generated pairs.
@@ -202,10 +198,10 @@ frmListEditor *TestListEditor::openEditor(const QString &mainList)
 
 QString TestListEditor::write(const QString &name, const QByteArray &bytes)
 {
-    QFile file(path(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    const QString file = path(name);
+    if (!TestFiles::write(file, bytes))
         qFatal("cannot write the test file");
-    return file.fileName();
+    return file;
 }
 
 void TestListEditor::addPair(const QString &german, const QString &english)
@@ -869,7 +865,7 @@ void TestListEditor::unreadMainListStartsANewList()
         QVERIFY(QDir().mkpath(big));
     else
         write(QStringLiteral("big.lst"), generatedList(MaxWordPairs + 1));
-    const QByteArray bytes = contents(big);
+    const QByteArray bytes = TestFiles::read(big);
     openEditor(big);
     QCOMPARE(m_prompter.calls.size(), 1);
     QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Error);
@@ -888,7 +884,7 @@ void TestListEditor::unreadMainListStartsANewList()
     QCOMPARE(m_prompter.calls.size(), 1);
     QCOMPARE(m_prompter.calls.constFirst().kind, QStringLiteral("save"));
     QCOMPARE(m_prompter.calls.constFirst().text, QString());
-    QCOMPARE(contents(big), bytes);
+    QCOMPARE(TestFiles::read(big), bytes);
 
     // The same when closing and answering Yes.
     m_prompter.reset();
@@ -896,7 +892,7 @@ void TestListEditor::unreadMainListStartsANewList()
     closeEditor();
     QCOMPARE(messagesOf(m_prompter), QStringList{QStringLiteral("Save?|Save list before exit?")});
     QCOMPARE(m_prompter.calls.last().kind, QStringLiteral("save"));
-    QCOMPARE(contents(big), bytes);
+    QCOMPARE(TestFiles::read(big), bytes);
     QCOMPARE(QFileInfo(big).isDir(), kind == QLatin1String("folder"));
     QCOMPARE(m_editor->handBackFileName(), big);
 }
@@ -933,7 +929,7 @@ void TestListEditor::failingReadsNeverBecomeTheSaveTarget()
         QVERIFY2(output.contains(QStringLiteral("PASS   : TestListEditor::"
                                                 "failingReadsNeverBecomeTheSaveTarget()")),
                  qPrintable(output));
-        QCOMPARE(contents(list), VerbsBytes);
+        QCOMPARE(TestFiles::read(list), VerbsBytes);
         return;
     }
 
@@ -975,7 +971,7 @@ void TestListEditor::failingReadsNeverBecomeTheSaveTarget()
     QTest::keyClick(box("txtGerman"), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(m_prompter.calls.isEmpty());
     QVERIFY(!action("mnuSave")->isEnabled());
-    QCOMPARE(contents(animals), AnimalsBytes);
+    QCOMPARE(TestFiles::read(animals), AnimalsBytes);
 }
 
 void TestListEditor::namesAndEntriesShowAsPlainText()
@@ -1062,7 +1058,7 @@ void TestListEditor::saveWritesEveryRowByteForByte()
     QCOMPARE(m_prompter.calls.size(), 1);
     QCOMPARE(m_prompter.calls.constFirst().kind, QStringLiteral("save"));
     QCOMPARE(m_prompter.calls.constFirst().text, QString());
-    QCOMPARE(contents(file), QByteArray("\x64\x65\x72\x20\x48\x75\x6E\x64\x0D\x0A\x74\x68\x65\x20"
+    QCOMPARE(TestFiles::read(file), QByteArray("\x64\x65\x72\x20\x48\x75\x6E\x64\x0D\x0A\x74\x68\x65\x20"
                                        "\x64\x6F\x67\x0D\x0A\x73\x63\x68\xF6\x6E\x0D\x0A\x62\x65"
                                        "\x61\x75\x74\x69\x66\x75\x6C\x0D\x0A"));
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'new'"));
@@ -1072,8 +1068,8 @@ void TestListEditor::saveWritesEveryRowByteForByte()
     addPair(QStringLiteral("gehen"), QStringLiteral("to go"));
     action("mnuSave")->trigger();
     QCOMPARE(m_prompter.calls.size(), 1);
-    QVERIFY(contents(file).endsWith("gehen\r\nto go\r\n"));
-    QCOMPARE(contents(file).size(), 37 + 14);
+    QVERIFY(TestFiles::read(file).endsWith("gehen\r\nto go\r\n"));
+    QCOMPARE(TestFiles::read(file).size(), 37 + 14);
     QVERIFY(!action("mnuSave")->isEnabled());
 
     closeEditor();
@@ -1091,7 +1087,7 @@ void TestListEditor::saveAsNamesTheListAndKeepsSaveAtHand()
     QCOMPARE(m_prompter.calls.constFirst().kind, QStringLiteral("save"));
     QCOMPARE(m_prompter.calls.constFirst().text, verbs);
     QCOMPARE(m_prompter.calls.constFirst().title, QString());
-    QCOMPARE(contents(other), VerbsBytes);
+    QCOMPARE(TestFiles::read(other), VerbsBytes);
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'other'"));
     QVERIFY(action("mnuSave")->isEnabled());
 
@@ -1111,7 +1107,7 @@ void TestListEditor::cancelledSaveAsWritesNothing()
     addPair(QStringLiteral("laufen"), QStringLiteral("to run"));
     action("mnuSaveAs")->trigger(); // no file name scripted: cancelled
     QCOMPARE(m_prompter.calls.size(), 1);
-    QCOMPARE(contents(verbs), VerbsBytes);
+    QCOMPARE(TestFiles::read(verbs), VerbsBytes);
     QCOMPARE(m_editor->currentFileName(), verbs);
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'verbs'"));
     QVERIFY(action("mnuSave")->isEnabled());
@@ -1136,7 +1132,7 @@ void TestListEditor::emptyListIsNotSaved()
         QCOMPARE(m_prompter.calls.size(), 1);
         QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Warning);
     }
-    QCOMPARE(contents(verbs), VerbsBytes);
+    QCOMPARE(TestFiles::read(verbs), VerbsBytes);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"verbs.lst"});
 }
 
@@ -1161,9 +1157,9 @@ void TestListEditor::mergeAppendsEveryPairAndKeepsTheListsFile()
     QCOMPARE(m_fallback, more);
 
     action("mnuSave")->trigger();
-    QCOMPARE(contents(verbs),
+    QCOMPARE(TestFiles::read(verbs),
              QByteArray("gehen\r\nto go\r\nsehen\r\nto see\r\nsehen\r\nto see\r\nlaufen\r\nto run\r\n"));
-    QCOMPARE(contents(more), QByteArray("sehen\r\nto see\r\nlaufen\r\nto run\r\n"));
+    QCOMPARE(TestFiles::read(more), QByteArray("sehen\r\nto see\r\nlaufen\r\nto run\r\n"));
 }
 
 void TestListEditor::mergeIntoAListWithoutFileKeepsThePlainCaption()
@@ -1239,9 +1235,9 @@ void TestListEditor::closingHandsBackTheListsName()
         QCOMPARE(m_editor->handBackFileName(), path(handedBack));
     else
         QCOMPARE(list("lstGerman")->count(), 1);
-    QCOMPARE(contents(verbs), VerbsBytes);
+    QCOMPARE(TestFiles::read(verbs), VerbsBytes);
     if (!saveAs.isEmpty())
-        QCOMPARE(contents(path(saveAs)), QByteArray("laufen\r\nto run\r\n"));
+        QCOMPARE(TestFiles::read(path(saveAs)), QByteArray("laufen\r\nto run\r\n"));
     // A fresh editor after New List twice still knows where the list came from.
     action("mnuNew")->trigger();
     QCOMPARE(m_fallback, saveAs.isEmpty() ? verbs : path(saveAs));
@@ -1259,7 +1255,7 @@ void TestListEditor::removingEveryPairClosesWithoutAQuestion()
     closeEditor();
     QVERIFY(!m_editor->isVisible());
     QVERIFY(m_prompter.calls.isEmpty());
-    QCOMPARE(contents(verbs), VerbsBytes);
+    QCOMPARE(TestFiles::read(verbs), VerbsBytes);
     QCOMPARE(m_editor->handBackFileName(), verbs);
 }
 
@@ -1281,7 +1277,7 @@ void TestListEditor::failedSaveKeepsListAndFile()
                                                                      : targets.fullDiskFile();
     if (bad.isEmpty())
         QSKIP("this place cannot be made here");
-    const QByteArray before = contents(bad);
+    const QByteArray before = TestFiles::read(bad);
 
     // Larger than what is left on the full disk.
     const QByteArray bigBytes = generatedList(5000);
@@ -1298,7 +1294,7 @@ void TestListEditor::failedSaveKeepsListAndFile()
              qPrintable(messages.constFirst()));
     QVERIFY2(messages.constFirst().contains(fileNameOf(bad)), qPrintable(messages.constFirst()));
     QCOMPARE(m_prompter.calls.last().icon, Prompter::Icon::Error);
-    QCOMPARE(contents(bad), before);
+    QCOMPARE(TestFiles::read(bad), before);
     QCOMPARE(m_editor->currentFileName(), big);
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'big'"));
     QCOMPARE(m_editor->model().count(), 5001);
@@ -1317,8 +1313,8 @@ void TestListEditor::failedSaveKeepsListAndFile()
     QVERIFY(m_editor->isVisible());
     QCOMPARE(m_editor->model().count(), 5000);
     QVERIFY(action("mnuSave")->isEnabled());
-    QCOMPARE(contents(bad), before);
-    QCOMPARE(contents(big), bigBytes);
+    QCOMPARE(TestFiles::read(bad), before);
+    QCOMPARE(TestFiles::read(big), bigBytes);
 }
 
 void TestListEditor::failedSaveOfTheListsOwnFileKeepsItWhole()
@@ -1333,7 +1329,7 @@ void TestListEditor::failedSaveOfTheListsOwnFileKeepsItWhole()
     QCOMPARE(m_prompter.calls.size(), 1);
     QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Error);
     QVERIFY(m_prompter.calls.constFirst().text.contains(QStringLiteral("readonly.lst")));
-    QCOMPARE(contents(readOnly), VerbsBytes);
+    QCOMPARE(TestFiles::read(readOnly), VerbsBytes);
     QCOMPARE(rowsOf(list("lstGerman")), (QStringList{"gehen", "sehen", "laufen"}));
     QVERIFY(action("mnuSave")->isEnabled());
 }
@@ -1397,7 +1393,7 @@ void TestListEditor::extractHidesTheEditorAndLeavesItAsItWas()
     QCOMPARE(rowsOf(list("lstGerman")), before);
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'verbs'"));
     QVERIFY(action("mnuSave")->isEnabled());
-    QCOMPARE(contents(verbs), VerbsBytes);
+    QCOMPARE(TestFiles::read(verbs), VerbsBytes);
 }
 
 WORTELLO_TEST_MAIN(TestListEditor)

@@ -1,5 +1,6 @@
 // Every window that reads a word list, fed the files a learner's disk may hold: each opens
 // the list correctly or refuses it with a message; none crashes, hangs or shows a wrong list.
+#include "TestFiles.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 #include "core/Finders.h"
@@ -71,9 +72,7 @@ void tst_readerFaults::everyReader()
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("liste.lst"));
     if (kind == u"file") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(TestFiles::write(path, bytes));
     } else if (kind == u"folder") {
         QVERIFY(QDir().mkpath(path));
     }

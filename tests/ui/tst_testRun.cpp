@@ -1,6 +1,7 @@
 // A whole test on screen: questions, answers with their feedback windows, the statistics, the
 // clock and the end of a test.
 
+#include "TestFiles.h"
 #include "mainWindowFixture.h"
 
 #include "core/modClockFunctions.h"
@@ -620,11 +621,7 @@ void tst_testRun::emptyListStartsNoTest()
 
     MainWindowFixture f;
     const QString path = f.dir.filePath(QStringLiteral("leer.lst"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QVERIFY(TestFiles::write(path, bytes));
     frmWortello &w = f.openList(path, practice);
     w.state().optAll = true;
     QCOMPARE(f.text("numWordsd"), QStringLiteral("0 words"));

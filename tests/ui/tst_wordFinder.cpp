@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "ModalHelper.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
@@ -67,17 +68,9 @@ private:
     QTemporaryDir m_dir;
     QString m_animals;
 
-    // Writes a list file as the program stores it: Windows-1252, CR LF after every entry.
-    QString writeList(const QString &name, const QList<QPair<QString, QString>> &pairs)
+    QString writeList(const QString &name, const WordList &pairs)
     {
-        QByteArray bytes;
-        for (const auto &pair : pairs)
-            bytes += pair.first.toLatin1() + "\r\n" + pair.second.toLatin1() + "\r\n";
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return TestFiles::writeList(m_dir, name, pairs);
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include "FaultyTargets.h"
@@ -25,7 +26,7 @@ public:
     Answer message(QWidget *parent, const QString &text, const QString &title, Icon icon,
                    Buttons buttons) override
     {
-        fileAtMessage.append(FaultyTargets::contents(lastSaveName));
+        fileAtMessage.append(TestFiles::read(lastSaveName));
         return ScriptedPrompter::message(parent, text, title, icon, buttons);
     }
     QString saveFileName(QWidget *parent, const QString &title, const QString &prefill) override
@@ -124,7 +125,7 @@ void TestWrongWords::rowsAndSavedFileKeepGermanFirst()
     QCOMPARE(save->text(), QStringLiteral("&Save to File"));
     save->click();
 
-    QCOMPARE(FaultyTargets::contents(path), SavedBytes);
+    QCOMPARE(TestFiles::read(path), SavedBytes);
     QCOMPARE(prompter.calls.size(), 2);
     QCOMPARE(prompter.calls.at(0).kind, QStringLiteral("save"));
     QCOMPARE(prompter.calls.at(0).title, QStringLiteral("Save As"));
@@ -155,7 +156,7 @@ void TestWrongWords::savingTwiceReplacesFile()
     buttonOf(&window, "btnSave")->click();
     buttonOf(&window, "btnSave")->click();
 
-    QCOMPARE(FaultyTargets::contents(path), SavedBytes);
+    QCOMPARE(TestFiles::read(path), SavedBytes);
     QCOMPARE(prompter.messageTexts(),
              (QStringList{QStringLiteral("List saved successfully"),
                           QStringLiteral("List saved successfully")}));
@@ -212,7 +213,7 @@ void TestWrongWords::failedSaveNamesFileAndKeepsRows()
     QVERIFY2(shown.text.contains(u'\'' + fileNameOf(path) + u'\''), qPrintable(shown.text));
     QVERIFY(!prompter.messageTexts().contains(QStringLiteral("List saved successfully")));
     if (target != QLatin1String("missingFolder"))
-        QCOMPARE(FaultyTargets::contents(path), old);
+        QCOMPARE(TestFiles::read(path), old);
     QVERIFY(window.isVisible());
     QCOMPARE(listOf(&window, "lstGerman")->count(), 2);
     QCOMPARE(listOf(&window, "lstEnglish")->count(), 2);

@@ -1,69 +1,36 @@
 #include "FaultyTargets.h"
 
-#include <QDir>
+#include "TestFiles.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QStringList>
 
 #include <unistd.h>
 
 FaultyTargets::FaultyTargets(const QByteArray &oldBytes) : m_old(oldBytes) {}
 
-FaultyTargets::~FaultyTargets()
+SmallDisk *FaultyTargets::newDisk(const QString &size)
 {
-    for (auto it = m_mounts.crbegin(); it != m_mounts.crend(); ++it)
-        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), *it});
+    auto disk = std::make_unique<SmallDisk>(size);
+    if (!disk->mounted())
+        return nullptr;
+    m_disks.push_back(std::move(disk));
+    return m_disks.back().get();
 }
-
-QByteArray FaultyTargets::contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool FaultyTargets::mountTmpfs(const QString &dir, const QString &options)
-{
-    if (geteuid() != 0)
-        return false;
-    QDir().mkpath(dir);
-    QProcess mount;
-    mount.start(QStringLiteral("mount"),
-                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
-                 QStringLiteral("tmpfs"), dir});
-    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit
-        || mount.exitCode() != 0)
-        return false;
-    m_mounts.append(dir);
-    return true;
-}
-
-namespace {
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-} // namespace
 
 QString FaultyTargets::readOnlyFile()
 {
     if (geteuid() != 0) {
         const QString path = m_dir.filePath(QStringLiteral("readonly.lst"));
-        if (!writeFile(path, m_old))
+        if (!TestFiles::write(path, m_old))
             return {};
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         return path;
     }
-    const QString dir = m_dir.filePath(QStringLiteral("ro"));
-    if (!mountTmpfs(dir, QStringLiteral("size=1m")))
+    SmallDisk *disk = newDisk(QStringLiteral("1m"));
+    if (!disk)
         return {};
-    const QString path = dir + QStringLiteral("/readonly.lst");
-    if (!writeFile(path, m_old))
-        return {};
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir}) != 0)
+    const QString path = disk->filePath(QStringLiteral("readonly.lst"));
+    if (!TestFiles::write(path, m_old) || !disk->makeReadOnly())
         return {};
     return path;
 }
@@ -75,19 +42,12 @@ QString FaultyTargets::missingFolderFile()
 
 QString FaultyTargets::fullDiskFile()
 {
-    const QString dir = m_dir.filePath(QStringLiteral("full"));
-    if (!mountTmpfs(dir, QStringLiteral("size=64k")))
+    SmallDisk *disk = newDisk(QStringLiteral("64k"));
+    if (!disk)
         return {};
-    const QString path = dir + QStringLiteral("/list.lst");
-    if (!writeFile(path, m_old))
+    const QString path = disk->filePath(QStringLiteral("list.lst"));
+    // Full to the brim, so the next write of anything runs out of space.
+    if (!TestFiles::write(path, m_old) || !disk->leaveFreeBlocks(0))
         return {};
-    // Fill what is left, so the next write of anything runs out of space.
-    QFile filler(dir + QStringLiteral("/filler"));
-    if (!filler.open(QIODevice::WriteOnly))
-        return {};
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    filler.close();
     return path;
 }

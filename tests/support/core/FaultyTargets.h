@@ -1,7 +1,12 @@
 #pragma once
 
+#include "SmallDisk.h"
+
 #include <QString>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 // Places where a word list cannot be written, for the fault tests of every writer:
 //  - a read-only file (a file with its write bits cleared; when the tests run as root, who may
@@ -14,18 +19,16 @@ class FaultyTargets
 {
 public:
     explicit FaultyTargets(const QByteArray &oldBytes);
-    ~FaultyTargets();
 
     QString readOnlyFile();
     QString missingFolderFile();
     QString fullDiskFile();
 
     QByteArray oldBytes() const { return m_old; }
-    static QByteArray contents(const QString &path);
 
 private:
-    bool mountTmpfs(const QString &dir, const QString &options);
+    SmallDisk *newDisk(const QString &size);
     QByteArray m_old;
     QTemporaryDir m_dir;
-    QStringList m_mounts;
+    std::vector<std::unique_ptr<SmallDisk>> m_disks;
 };
