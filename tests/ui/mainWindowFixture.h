@@ -67,9 +67,9 @@ struct MainWindowFixture
     QString writeList(const QString &name, const WordList &pairs)
     {
         const QString path = dir.filePath(name);
-        const QString error = writeWordList(path, pairs);
-        if (!error.isEmpty())
-            qFatal("cannot write the test list: %s", qPrintable(error));
+        const ListResult written = writeWordList(path, pairs);
+        if (!written.ok())
+            qFatal("cannot write the test list: %s", qPrintable(listMessage(written, path)));
         return path;
     }
 
