@@ -34,7 +34,7 @@ enum class ListStatus {
     TooManyPairs,     // more than MaxWordPairs pairs
     EntryTooLong,     // on `line`, an entry longer than MaxEntryLength characters
     UnclosedQuote,    // on `line`, a double quote that is never closed
-    EntryNotStorable, // `entry` in `row` cannot be written: `fault`
+    EntryNotStorable, // `entry` in `row` cannot be written: `check`
     WriteFailed,      // the file could not be replaced: `reason`
 };
 
@@ -56,19 +56,21 @@ struct EntryCheck
     QString character; // Unencodable: the first such character, as it would be displayed
 };
 
-// The writer's rule for one entry: whether a word list file can carry it. An entry with a comma or
-// with spaces at either end goes in double quotes, so it may hold no double quote itself.
+// The writer's rule for one entry: whether a word list file can carry it so that it reads back as
+// it is. Refused are a line break, more than MaxEntryLength characters, a character Windows-1252
+// cannot store, a leading double quote, and a double quote in an entry that goes in quotes (one
+// with a comma or with a space at either end).
 EntryCheck checkEntry(const QString &entry);
 
 struct ListResult
 {
     ListStatus status = ListStatus::Ok;
-    WordList pairs{}; // a read that succeeded: every pair of the file
-    int line = 0;     // the line of the file (from 1) holding the refused entry
-    int row = 0;      // the row (from 1) of the entry that cannot be written
-    QString entry{};
-    EntryCheck check{}; // why that entry cannot be written
-    QString reason{}; // the system's words, e.g. "No space left on device"
+    WordList pairs{};   // a read that succeeded: every pair of the file
+    int line = 0;       // the line of the file (from 1) holding the refused entry
+    int row = 0;        // the row (from 1) of the entry that cannot be written
+    QString entry{};    // that entry
+    EntryCheck check{}; // why it cannot be written
+    QString reason{};   // the system's words, e.g. "No space left on device"
 
     bool ok() const { return status == ListStatus::Ok; }
     // Nothing that could be opened as a file is at the path.
