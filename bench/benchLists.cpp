@@ -23,9 +23,9 @@ QString benchListFile(int count)
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench%1.lst").arg(count));
     if (!QFile::exists(path)) {
-        const QString error = writeWordList(path, makeBenchList(count));
-        if (!error.isEmpty())
-            qFatal("cannot write the benchmark list: %s", qPrintable(error));
+        const ListResult written = writeWordList(path, makeBenchList(count));
+        if (!written.ok())
+            qFatal("cannot write the benchmark list: %s", qPrintable(listMessage(written, path)));
     }
     return path;
 }

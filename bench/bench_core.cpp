@@ -1,4 +1,4 @@
-// Word list reading, counting and writing beside their floors, a whole practice test through
+// Word list reading and writing beside their floors, a whole practice test through
 // the engine, and the two searches, all on the largest list the program accepts.
 #include "benchLists.h"
 
@@ -55,25 +55,13 @@ void BM_ReadWordList(benchmark::State &state)
 {
     const QString path = benchListFile(Pairs);
     for (auto _ : state) {
-        WordListRead read = readWordList(path);
+        ListResult read = readWordList(path);
         if (read.pairs.size() != Pairs)
             state.SkipWithError("wrong number of pairs");
         benchmark::DoNotOptimize(read);
     }
 }
 BENCHMARK(BM_ReadWordList)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
-
-void BM_CountWordPairs(benchmark::State &state)
-{
-    const QString path = benchListFile(Pairs);
-    for (auto _ : state) {
-        WordPairCount count = countWordPairs(path);
-        if (count.count != Pairs)
-            state.SkipWithError("wrong count");
-        benchmark::DoNotOptimize(count);
-    }
-}
-BENCHMARK(BM_CountWordPairs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 // Floor of the writer: the same text encoded in one call and written with one QSaveFile.
 void BM_Floor_EncodeAndSave(benchmark::State &state)
@@ -101,9 +89,9 @@ void BM_WriteWordList(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("written.lst"));
     for (auto _ : state) {
-        const QString error = writeWordList(path, pairs);
-        if (!error.isEmpty())
-            state.SkipWithError(qPrintable(error));
+        const ListResult written = writeWordList(path, pairs);
+        if (!written.ok())
+            state.SkipWithError(qPrintable(listMessage(written, path)));
     }
 }
 BENCHMARK(BM_WriteWordList)->Unit(benchmark::kMillisecond);
@@ -166,10 +154,8 @@ int readOnce(const char *what, const QString &path)
     qsizetype size = 0;
     if (std::strcmp(what, "floor") == 0)
         size = readAndDecode(path).size();
-    else if (std::strcmp(what, "read") == 0)
-        size = readWordList(path).pairs.size();
     else
-        size = countWordPairs(path).count;
+        size = readWordList(path).pairs.size();
     const qint64 elapsed = timer.nsecsElapsed();
     std::printf("%lld %lld\n", static_cast<long long>(elapsed), static_cast<long long>(size));
     return 0;
@@ -184,10 +170,10 @@ int freshProcesses(const char *self, int runs)
                 "min", runs, Pairs);
     // Interleaved: every round runs the floor and each reader once, so that a change in the
     // machine's load falls on all of them alike.
-    const char *const whats[] = {"floor", "read", "count"};
-    std::vector<double> ms[3];
+    const char *const whats[] = {"floor", "read"};
+    std::vector<double> ms[2];
     for (int i = 0; i < runs; ++i) {
-        for (int w = 0; w < 3; ++w) {
+        for (int w = 0; w < 2; ++w) {
             QProcess child;
             child.start(QString::fromLocal8Bit(self), {QStringLiteral("--once"), QLatin1String(whats[w]), path});
             if (!child.waitForFinished(60000) || child.exitCode() != 0) {
@@ -197,9 +183,9 @@ int freshProcesses(const char *self, int runs)
             ms[w].push_back(child.readAllStandardOutput().split(' ').value(0).toDouble() / 1e6);
         }
     }
-    const char *const names[] = {"Floor_ReadAndDecode", "ReadWordList", "CountWordPairs"};
+    const char *const names[] = {"Floor_ReadAndDecode", "ReadWordList"};
     double floorMedian = 0;
-    for (int w = 0; w < 3; ++w) {
+    for (int w = 0; w < 2; ++w) {
         std::sort(ms[w].begin(), ms[w].end());
         const double median = ms[w][ms[w].size() / 2];
         if (w == 0)

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <utility>
 
 namespace WordImport {
@@ -44,39 +45,41 @@ QString problemWith(const QString &entry, bool german)
         return say(QT_TRANSLATE_NOOP("WordImport", "the German side is empty"),
                    QT_TRANSLATE_NOOP("WordImport", "the English side is empty"));
     }
-    for (const QChar c : entry) {
-        if (isLineBreak(c)) {
-            return say(QT_TRANSLATE_NOOP("WordImport", "the German side holds a line break"),
-                       QT_TRANSLATE_NOOP("WordImport", "the English side holds a line break"));
-        }
-    }
-    if (entry.size() > MaxEntryLength) {
+    // Every kind of line break ends a line somewhere, not only the CR and LF a list cannot hold.
+    const bool lineBreak = std::any_of(entry.cbegin(), entry.cend(), isLineBreak);
+    const EntryCheck check = lineBreak ? EntryCheck{EntryFault::LineBreak, {}} : checkEntry(entry);
+    switch (check.fault) {
+    case EntryFault::None:
+        break;
+    case EntryFault::LineBreak:
+        return say(QT_TRANSLATE_NOOP("WordImport", "the German side holds a line break"),
+                   QT_TRANSLATE_NOOP("WordImport", "the English side holds a line break"));
+    case EntryFault::TooLong:
         return say(QT_TRANSLATE_NOOP("WordImport", "the German side is longer than %1 characters"),
                    QT_TRANSLATE_NOOP("WordImport", "the English side is longer than %1 characters"))
             .arg(MaxEntryLength);
-    }
-    // A word list reads a leading quote as the start of a quoted entry, and a quoted entry ends
-    // at the next quote: so no entry may begin with one, and one with a comma (which has to be
-    // quoted) may hold none.
-    if (entry.startsWith(u'"')) {
-        return say(QT_TRANSLATE_NOOP("WordImport", "the German side begins with a double quote, "
-                                                   "which a word list cannot store"),
-                   QT_TRANSLATE_NOOP("WordImport", "the English side begins with a double quote, "
-                                                   "which a word list cannot store"));
-    }
-    if (entry.contains(u',') && entry.contains(u'"')) {
-        return say(QT_TRANSLATE_NOOP("WordImport", "the German side holds both a comma and a "
-                                                   "double quote, which a word list cannot store"),
-                   QT_TRANSLATE_NOOP("WordImport", "the English side holds both a comma and a "
-                                                   "double quote, which a word list cannot store"));
-    }
-    const QString bad = firstUnencodable(entry);
-    if (!bad.isEmpty()) {
+    case EntryFault::Unencodable:
         return say(QT_TRANSLATE_NOOP("WordImport", "the German side holds the character '%1', "
                                                    "which a word list cannot store"),
                    QT_TRANSLATE_NOOP("WordImport", "the English side holds the character '%1', "
                                                    "which a word list cannot store"))
-            .arg(bad);
+            .arg(check.character);
+    // A word list reads a leading quote as the start of a quoted entry, and a quoted entry ends
+    // at the next quote: so no entry may begin with one, and one that has to be quoted may hold
+    // none.
+    case EntryFault::LeadingQuote:
+        return say(QT_TRANSLATE_NOOP("WordImport", "the German side begins with a double quote, "
+                                                   "which a word list cannot store"),
+                   QT_TRANSLATE_NOOP("WordImport", "the English side begins with a double quote, "
+                                                   "which a word list cannot store"));
+    // The sides are trimmed, so only a comma makes one need quotes.
+    case EntryFault::QuoteAndComma:
+    case EntryFault::QuoteAndLeadingSpace:
+    case EntryFault::QuoteAndTrailingSpace:
+        return say(QT_TRANSLATE_NOOP("WordImport", "the German side holds both a comma and a "
+                                                   "double quote, which a word list cannot store"),
+                   QT_TRANSLATE_NOOP("WordImport", "the English side holds both a comma and a "
+                                                   "double quote, which a word list cannot store"));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "core/modFileFunctions.h"
 #include "core/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -380,52 +381,37 @@ Scan scanPairs(const char *data, qsizetype size, const EntryRules &rules, OnPair
     return {};
 }
 
+// Texts shown to the learner, in the translation context of this module.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(WordListFile)
+};
+
 QString quotedName(const QString &path)
 {
     return QStringLiteral("'%1'").arg(fileNameOf(path));
 }
 
-// How a message names the list: "the word list" for bytes in memory, with the file's name for a
-// file on disk.
-struct ListName
+// The reader's verdict on a scan.
+ListResult scanResult(const Scan &scan, const char *data)
 {
-    QString label;
-
-    QString sentenceStart() const { return label.isEmpty() ? label : label.at(0).toUpper() + label.mid(1); }
-};
-
-ListName inMemoryName()
-{
-    return {QStringLiteral("the word list")};
-}
-
-ListName fileLabel(const QString &path)
-{
-    return {QStringLiteral("the word list %1").arg(quotedName(path))};
-}
-
-// The reader's message for a refused scan, empty when the whole file was read.
-QString scanMessage(const Scan &scan, const char *data, const ListName &name)
-{
+    ListResult result;
     switch (scan.outcome) {
     case Scan::Whole:
-        return {};
+        break;
     case Scan::TooManyPairs:
-        return QStringLiteral("%1 holds more than %2 word pairs, the most a word list can have. "
-                              "Please split it into smaller lists.")
-            .arg(name.sentenceStart())
-            .arg(MaxWordPairs);
+        result.status = ListStatus::TooManyPairs;
+        break;
     case Scan::TooLong:
-        return QStringLiteral("Line %1 of %2 holds an entry longer than %3 characters.")
-            .arg(lineAt(data, scan.where))
-            .arg(name.label)
-            .arg(MaxEntryLength);
+        result.status = ListStatus::EntryTooLong;
+        result.line = lineAt(data, scan.where);
+        break;
     case Scan::Unclosed:
-        return QStringLiteral("Line %1 of %2 opens a double quote that is never closed.")
-            .arg(lineAt(data, scan.where))
-            .arg(name.label);
+        result.status = ListStatus::UnclosedQuote;
+        result.line = lineAt(data, scan.where);
+        break;
     }
-    return {};
+    return result;
 }
 
 // Where the entries begin (past a byte-order mark) and how they are decoded.
@@ -457,59 +443,23 @@ qsizetype likelyPairs(const char *data, qsizetype size)
     return std::min<qsizetype>((lines + 1) / 2, MaxWordPairs);
 }
 
-WordListRead parseBytes(const QByteArray &bytes, const ListName &name)
+ListResult parseBytes(const QByteArray &bytes)
 {
     const Layout layout = layoutOf(bytes);
     const char *data = bytes.constData() + layout.start;
     const qsizetype size = bytes.size() - layout.start;
     const EntryRules rules(data, layout.decoding);
 
-    WordListRead result;
     WordList pairs;
     pairs.reserve(likelyPairs(data, size));
     const Scan scan = scanPairs(data, size, rules, [&](Range german, Range english) {
         pairs.append(WordPair{rules.decode(german), rules.decode(english)});
     });
-    result.error = scanMessage(scan, data, name);
+    ListResult result = scanResult(scan, data);
     if (result.ok())
         result.pairs = std::move(pairs);
     return result;
 }
-
-WordPairCount countBytes(const QByteArray &bytes, const ListName &name)
-{
-    const Layout layout = layoutOf(bytes);
-    const char *data = bytes.constData() + layout.start;
-    const EntryRules rules(data, layout.decoding);
-
-    WordPairCount result;
-    int count = 0;
-    const Scan scan = scanPairs(data, bytes.size() - layout.start, rules,
-                                [&count](Range, Range) { ++count; });
-    result.error = scanMessage(scan, data, name);
-    if (result.ok())
-        result.count = count;
-    return result;
-}
-
-// The whole file in memory, or the reason it could not be read.
-bool readFileBytes(const QString &path, QByteArray *bytes, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The word list %1 could not be opened: %2")
-                     .arg(quotedName(path), file.errorString());
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("The word list %1 could not be read to its end: %2")
-                     .arg(quotedName(path), file.errorString());
-        return false;
-    }
-    return true;
-}
-
 
 // What the writer needs to know of an entry, gathered in one pass.
 struct EntryTraits
@@ -550,26 +500,52 @@ bool needsQuotes(const QString &entry, const EntryTraits &traits)
     return traits.comma || entry.startsWith(u' ') || entry.endsWith(u' ');
 }
 
-// Why no bytes can carry the entry so that it reads back as it is, or empty when some can.
-QString whyUnstorable(const QString &entry, const EntryTraits &traits)
+EntryCheck checkEntry(const QString &entry, const EntryTraits &traits)
 {
     if (traits.lineBreak)
-        return QStringLiteral("holds a line break, which a word list file cannot store");
-    if (traits.characters > MaxEntryLength) {
-        return QStringLiteral("is longer than %1 characters, the longest a word list entry can be")
-            .arg(MaxEntryLength);
-    }
+        return {EntryFault::LineBreak, {}};
+    if (traits.characters > MaxEntryLength)
+        return {EntryFault::TooLong, {}};
     const QString bad = firstUnencodable(entry);
     if (!bad.isEmpty())
-        return QStringLiteral("holds the character '%1', which a word list file cannot store").arg(bad);
+        return {EntryFault::Unencodable, bad};
     // A quoted entry ends at its next double quote, so an entry that needs quotes may hold none.
     if (entry.startsWith(u'"'))
-        return QStringLiteral("begins with a double quote, which a word list file cannot store");
+        return {EntryFault::LeadingQuote, {}};
     if (traits.quote && needsQuotes(entry, traits)) {
-        const QString what = traits.comma ? QStringLiteral("holds a comma and a double quote")
-            : entry.startsWith(u' ')      ? QStringLiteral("begins with a space and holds a double quote")
-                                          : QStringLiteral("ends with a space and holds a double quote");
-        return what + QStringLiteral(", which a word list file cannot store together");
+        const EntryFault fault = traits.comma    ? EntryFault::QuoteAndComma
+            : entry.startsWith(u' ')             ? EntryFault::QuoteAndLeadingSpace
+                                                 : EntryFault::QuoteAndTrailingSpace;
+        return {fault, {}};
+    }
+    return {};
+}
+
+// Why no bytes can carry the entry, as the end of a sentence that begins with the entry.
+QString whyUnstorable(const EntryCheck &check)
+{
+    switch (check.fault) {
+    case EntryFault::None:
+        break;
+    case EntryFault::LineBreak:
+        return Texts::tr("holds a line break, which a word list file cannot store");
+    case EntryFault::TooLong:
+        return Texts::tr("is longer than %1 characters, the longest a word list entry can be")
+            .arg(MaxEntryLength);
+    case EntryFault::Unencodable:
+        return Texts::tr("holds the character '%1', which a word list file cannot store")
+            .arg(check.character);
+    case EntryFault::LeadingQuote:
+        return Texts::tr("begins with a double quote, which a word list file cannot store");
+    case EntryFault::QuoteAndComma:
+        return Texts::tr("holds a comma and a double quote, which a word list file cannot store "
+                         "together");
+    case EntryFault::QuoteAndLeadingSpace:
+        return Texts::tr("begins with a space and holds a double quote, which a word list file "
+                         "cannot store together");
+    case EntryFault::QuoteAndTrailingSpace:
+        return Texts::tr("ends with a space and holds a double quote, which a word list file "
+                         "cannot store together");
     }
     return {};
 }
@@ -654,51 +630,59 @@ bool canEncodeWindows1252(const QString &text)
     return firstUnencodable(text).isEmpty();
 }
 
-WordListRead parseWordList(const QByteArray &bytes)
+ListResult parseWordList(const QByteArray &bytes)
 {
-    return parseBytes(bytes, inMemoryName());
+    return parseBytes(bytes);
 }
 
-WordPairCount countWordPairsIn(const QByteArray &bytes)
+ListResult readWordList(const QString &path)
 {
-    return countBytes(bytes, inMemoryName());
-}
-
-WordListRead readWordList(const QString &path)
-{
-    QByteArray bytes;
-    WordListRead result;
-    if (!readFileBytes(path, &bytes, &result.error))
+    ListResult result;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        result.status = ListStatus::Missing;
         return result;
-    return parseBytes(bytes, fileLabel(path));
-}
-
-WordPairCount countWordPairs(const QString &path)
-{
-    QByteArray bytes;
-    WordPairCount result;
-    if (!readFileBytes(path, &bytes, &result.error))
+    }
+    if (!info.isFile()) {
+        result.status = ListStatus::NotAFile;
         return result;
-    return countBytes(bytes, fileLabel(path));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = ListStatus::Unopenable;
+        result.reason = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.status = ListStatus::Unreadable;
+        result.reason = file.errorString();
+        return result;
+    }
+    return parseBytes(bytes);
 }
 
-bool encodeWordList(const WordList &rows, QByteArray *out, QString *error)
+EntryCheck checkEntry(const QString &entry)
 {
+    return checkEntry(entry, traitsOf(entry));
+}
+
+EncodedList encodeWordList(const WordList &rows)
+{
+    EncodedList encoded;
     QList<bool> quoted;
     quoted.reserve(rows.size() * 2);
     qsizetype characters = 0;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         for (const QString *entry : {&rows.at(row).german, &rows.at(row).english}) {
             const EntryTraits traits = traitsOf(*entry);
-            const QString why = whyUnstorable(*entry, traits);
-            if (!why.isEmpty()) {
-                if (error) {
-                    *error = QStringLiteral("The entry '%1' in row %2 %3. Nothing was saved.")
-                                 .arg(shownEntry(*entry))
-                                 .arg(row + 1)
-                                 .arg(why);
-                }
-                return false;
+            const EntryCheck check = checkEntry(*entry, traits);
+            if (check.fault != EntryFault::None) {
+                encoded.result.status = ListStatus::EntryNotStorable;
+                encoded.result.row = int(row + 1);
+                encoded.result.entry = *entry;
+                encoded.result.check = check;
+                return encoded;
             }
             const bool quote = needsQuotes(*entry, traits);
             quoted.append(quote);
@@ -706,28 +690,68 @@ bool encodeWordList(const WordList &rows, QByteArray *out, QString *error)
         }
     }
 
-    QByteArray bytes = encodeRows(rows, quoted, characters, Encoding::Windows1252);
+    encoded.bytes = encodeRows(rows, quoted, characters, Encoding::Windows1252);
     // Letters whose Windows-1252 bytes happen to form UTF-8 (or a byte-order mark) would read
     // back as other letters; marked UTF-8 is the one form that reads back as they are.
-    if (readsAsUtf8(bytes) || startsWithUtf8Bom(bytes))
-        bytes = encodeRows(rows, quoted, characters, Encoding::MarkedUtf8);
-    if (out)
-        *out = std::move(bytes);
-    return true;
+    if (readsAsUtf8(encoded.bytes) || startsWithUtf8Bom(encoded.bytes))
+        encoded.bytes = encodeRows(rows, quoted, characters, Encoding::MarkedUtf8);
+    return encoded;
 }
 
-QString writeWordList(const QString &path, const WordList &rows)
+ListResult writeWordList(const QString &path, const WordList &rows)
 {
-    QByteArray bytes;
-    QString error;
-    if (!encodeWordList(rows, &bytes, &error))
-        return error;
+    const EncodedList encoded = encodeWordList(rows);
+    if (!encoded.result.ok())
+        return encoded.result;
 
     // Written beside the old file and renamed over it, so a failure leaves the old list whole.
-    const SafeFile::Result written = SafeFile::replace(path, bytes);
+    const SafeFile::Result written = SafeFile::replace(path, encoded.bytes);
+    ListResult result;
     if (!written.ok()) {
-        return QStringLiteral("The word list %1 could not be saved: %2")
-            .arg(quotedName(path), written.reason);
+        result.status = ListStatus::WriteFailed;
+        result.reason = written.reason;
+    }
+    return result;
+}
+
+QString listMessage(const ListResult &result, const QString &path)
+{
+    // How the message names the list: with the file's name for a file on disk.
+    const QString list = path.isEmpty() ? Texts::tr("the word list")
+                                        : Texts::tr("the word list %1").arg(quotedName(path));
+    const QString List = list.at(0).toUpper() + list.mid(1);
+    switch (result.status) {
+    case ListStatus::Ok:
+        break;
+    case ListStatus::Missing:
+    case ListStatus::NotAFile:
+    case ListStatus::Unopenable:
+        return Texts::tr("File not found: '%1'").arg(fileNameOf(path));
+    case ListStatus::Unreadable:
+        return Texts::tr("The word list %1 could not be read to its end: %2")
+            .arg(quotedName(path), result.reason);
+    case ListStatus::TooManyPairs:
+        return Texts::tr("%1 holds more than %2 word pairs, the most a word list can have. "
+                         "Please split it into smaller lists.")
+            .arg(List)
+            .arg(MaxWordPairs);
+    case ListStatus::EntryTooLong:
+        return Texts::tr("Line %1 of %2 holds an entry longer than %3 characters.")
+            .arg(result.line)
+            .arg(list)
+            .arg(MaxEntryLength);
+    case ListStatus::UnclosedQuote:
+        return Texts::tr("Line %1 of %2 opens a double quote that is never closed.")
+            .arg(result.line)
+            .arg(list);
+    case ListStatus::EntryNotStorable:
+        return Texts::tr("The entry '%1' in row %2 %3. Nothing was saved.")
+            .arg(shownEntry(result.entry))
+            .arg(result.row)
+            .arg(whyUnstorable(result.check));
+    case ListStatus::WriteFailed:
+        return Texts::tr("The word list %1 could not be saved: %2")
+            .arg(quotedName(path), result.reason);
     }
     return {};
 }
@@ -747,9 +771,4 @@ QString fileNameOf(const QString &path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     return path.mid(cut + 1);
-}
-
-QString missingFileMessage(const QString &path)
-{
-    return QStringLiteral("File not found: '%1'").arg(fileNameOf(path));
 }

@@ -24,47 +24,93 @@ inline constexpr int MaxWordPairs = 32767;
 // stall on them.
 inline constexpr int MaxEntryLength = 1000;
 
-struct WordListRead
-{
-    WordList pairs;
-    QString error; // empty when the whole file was read
-    bool ok() const { return error.isEmpty(); }
+// How reading or writing a list ended, with what the message about it needs.
+enum class ListStatus {
+    Ok,
+    Missing,          // nothing is at the path
+    NotAFile,         // something is there, but no file (a folder, for one)
+    Unopenable,       // a file that cannot be opened: `reason`
+    Unreadable,       // a file that could not be read to its end: `reason`
+    TooManyPairs,     // more than MaxWordPairs pairs
+    EntryTooLong,     // on `line`, an entry longer than MaxEntryLength characters
+    UnclosedQuote,    // on `line`, a double quote that is never closed
+    EntryNotStorable, // `entry` in `row` cannot be written: `check`
+    WriteFailed,      // the file could not be replaced: `reason`
 };
 
-struct WordPairCount
-{
-    int count = 0;
-    QString error;
-    bool ok() const { return error.isEmpty(); }
+// Why an entry cannot be written so that it reads back as it is.
+enum class EntryFault {
+    None,
+    LineBreak,
+    TooLong,
+    Unencodable, // a character Windows-1252 cannot store
+    LeadingQuote,
+    QuoteAndComma,
+    QuoteAndLeadingSpace,
+    QuoteAndTrailingSpace,
 };
 
-// Readers of a file on disk. A file that cannot be opened, cannot be read to its end, holds more
-// than MaxWordPairs pairs, an entry longer than MaxEntryLength or a double quote that is never
-// closed before a line end gives an error and no pairs.
-WordListRead readWordList(const QString &path);
-WordPairCount countWordPairs(const QString &path);
+struct EntryCheck
+{
+    EntryFault fault = EntryFault::None;
+    QString character; // Unencodable: the first such character, as it would be displayed
+};
+
+// The writer's rule for one entry: whether a word list file can carry it so that it reads back as
+// it is. Refused are a line break, more than MaxEntryLength characters, a character Windows-1252
+// cannot store, a leading double quote, and a double quote in an entry that goes in quotes (one
+// with a comma or with a space at either end).
+EntryCheck checkEntry(const QString &entry);
+
+struct ListResult
+{
+    ListStatus status = ListStatus::Ok;
+    WordList pairs{};   // a read that succeeded: every pair of the file
+    int line = 0;       // the line of the file (from 1) holding the refused entry
+    int row = 0;        // the row (from 1) of the entry that cannot be written
+    QString entry{};    // that entry
+    EntryCheck check{}; // why it cannot be written
+    QString reason{};   // the system's words, e.g. "No space left on device"
+
+    bool ok() const { return status == ListStatus::Ok; }
+    // Nothing that could be opened as a file is at the path.
+    bool notFound() const
+    {
+        return status == ListStatus::Missing || status == ListStatus::NotAFile
+            || status == ListStatus::Unopenable;
+    }
+};
+
+// Reads a file on disk. A file that is not there or cannot be opened, cannot be read to its end,
+// holds more than MaxWordPairs pairs, an entry longer than MaxEntryLength or a double quote that is
+// never closed before a line end gives its status and no pairs.
+ListResult readWordList(const QString &path);
 
 // The same rules over bytes already in memory.
-WordListRead parseWordList(const QByteArray &bytes);
-WordPairCount countWordPairsIn(const QByteArray &bytes);
+ListResult parseWordList(const QByteArray &bytes);
+
+struct EncodedList
+{
+    QByteArray bytes;  // the file's bytes; empty when refused
+    ListResult result; // Ok, or EntryNotStorable naming the first entry no bytes can carry
+};
 
 // Encodes the rows in the file format so that they read back as they are: an entry with a comma
 // or with spaces at either end goes in double quotes, and a list whose Windows-1252 bytes would
-// read as UTF-8 is written as UTF-8 behind a byte-order mark. Fails, naming the entry and its row,
-// when no bytes can carry an entry: a line break, a leading double quote, a double quote in an
-// entry that needs quotes, more than MaxEntryLength characters, or a character that Windows-1252
-// cannot store.
-bool encodeWordList(const WordList &rows, QByteArray *out, QString *error);
+// read as UTF-8 is written as UTF-8 behind a byte-order mark. Refuses the whole list when an entry
+// fails checkEntry.
+EncodedList encodeWordList(const WordList &rows);
 
-// Creates or replaces the file. Returns an empty string on success, otherwise the reason it
-// failed; the old file is then left untouched.
-QString writeWordList(const QString &path, const WordList &rows);
+// Creates or replaces the file. On failure the old file is left untouched.
+ListResult writeWordList(const QString &path, const WordList &rows);
+
+// The learner's message about a result that is not Ok. `path` names the file; an empty one
+// speaks of bytes in memory as "the word list".
+QString listMessage(const ListResult &result, const QString &path);
 
 bool fileExists(const QString &path);
 QString fileNameOf(const QString &path);
 
-// Text of the message shown for a file that is not there: File not found: 'tiere.lst'
-QString missingFileMessage(const QString &path);
 inline const char *const MissingFileTitle = "Error";
 
 // Windows-1252 conversion of single characters and whole texts.

@@ -2,8 +2,6 @@
 
 #include "ui/AppResources.h"
 
-#include "core/modFileFunctions.h"
-
 #include <QFileDialog>
 #include <QUrl>
 #include <QMessageBox>
@@ -26,11 +24,6 @@ void Prompter::error(QWidget *parent, const QString &text, const QString &title)
 bool Prompter::askYesNo(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
     return message(parent, text, title, icon, Buttons::YesNo) == Answer::Yes;
-}
-
-void Prompter::reportMissingFile(QWidget *parent, const QString &path)
-{
-    error(parent, missingFileMessage(path), QString::fromLatin1(MissingFileTitle));
 }
 
 Prompter::Answer QtPrompter::message(QWidget *parent, const QString &text, const QString &title,

@@ -29,7 +29,6 @@ public:
     void error(QWidget *parent, const QString &text, const QString &title);
     bool askYesNo(QWidget *parent, const QString &text, const QString &title,
                   Icon icon = Icon::Question);
-    void reportMissingFile(QWidget *parent, const QString &path);
 };
 
 class QtPrompter : public Prompter

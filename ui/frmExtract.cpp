@@ -3,6 +3,7 @@
 #include "ui/AppResources.h"
 
 #include "core/modFileFunctions.h"
+#include "ui/ListGateway.h"
 #include "ui/PairedLists.h"
 #include "ui/frmExtractHelp.h"
 #include "ui/modFormFunctions.h"
@@ -80,14 +81,13 @@ void frmExtract::saveSelectedWords()
     }
     // A file that could not be written is reported and the window stays, selection and all,
     // so the learner can choose another place.
-    const QString failure = writeWordList(path, rows);
-    if (!failure.isEmpty()) {
-        m_prompter.error(this, failure, QStringLiteral("Cannot save"));
-        return;
-    }
-    m_prompter.information(this, QStringLiteral("Words successfully saved"),
-                           QStringLiteral("Saved"));
-    accept();
+    const ListGateway::WritePolicy policy{
+        .failureTitle = QStringLiteral("Cannot save"),
+        .successText = QStringLiteral("Words successfully saved"),
+        .successTitle = QStringLiteral("Saved"),
+    };
+    if (ListGateway::write(this, m_prompter, path, rows, policy))
+        accept();
 }
 
 void frmExtract::showHelp()

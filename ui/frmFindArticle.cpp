@@ -7,6 +7,7 @@
 #include "core/modGerLanguage.h"
 #include "core/modStringFunctions.h"
 #include "ui/DialogFrame.h"
+#include "ui/ListGateway.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 
@@ -83,19 +84,14 @@ QString frmFindArticle::loadNouns(const QString &path)
     m_nouns.clear();
     if (path.isEmpty())
         return NoListOpen;
-    if (!fileExists(path)) {
-        m_prompter.reportMissingFile(this, path);
+    // Half a list would answer "Not found" for nouns that are in the file.
+    const ListGateway::ReadPolicy policy{
+        .failureTitle = QStringLiteral("Find Article"),
+        .framing = QStringLiteral("The list '%1' could not be read.\n%2"),
+    };
+    const ListResult read = ListGateway::read(this, m_prompter, path, policy);
+    if (!read.ok())
         return NoListOpen;
-    }
-    const WordListRead read = readWordList(path);
-    if (!read.ok()) {
-        // Half a list would answer "Not found" for nouns that are in the file.
-        m_prompter.error(this,
-                         QStringLiteral("The list '%1' could not be read.\n%2")
-                             .arg(fileNameOf(path), read.error),
-                         QStringLiteral("Find Article"));
-        return NoListOpen;
-    }
     m_nouns = nounsOf(read.pairs);
     return m_nouns.isEmpty() ? NoNounsInList : QString();
 }

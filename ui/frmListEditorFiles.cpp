@@ -2,13 +2,13 @@
 #include "ui/frmListEditor.h"
 
 #include "core/modFileFunctions.h"
+#include "ui/ListGateway.h"
 #include "ui/PairedLists.h"
 #include "ui/frmExtract.h"
 #include "ui/modFormFunctions.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -39,18 +39,18 @@ frmListEditor::LoadResult frmListEditor::readIntoList(const QString &path, bool 
 {
     if (path.isEmpty())
         return LoadResult::Missing;
-    if (!fileExists(path)) {
-        m_prompter.reportMissingFile(this, path);
-        // Something that is there but cannot be read (a folder, a file without read access)
-        // is no place for a plain Save either.
-        return QFileInfo::exists(path) ? LoadResult::NotRead : LoadResult::Missing;
-    }
     // A file that is not read whole, or that would take the list past its greatest length,
     // is refused whole: half a list saved back over its file would lose the rest.
-    const WordListRead read = readWordList(path);
-    QString failure = read.error;
+    const ListResult read = ListGateway::read(this, m_prompter, path, {});
+    // Something that is there but cannot be read (a folder, a file without read access)
+    // is no place for a plain Save either.
+    if (read.status == ListStatus::Missing)
+        return LoadResult::Missing;
+    if (!read.ok())
+        return LoadResult::NotRead;
+    QString failure;
     const int before = append ? m_model.count() : 0;
-    if (!failure.isEmpty() || !m_model.load(read.pairs, append, &failure)) {
+    if (!m_model.load(read.pairs, append, &failure)) {
         m_prompter.error(this, failure, QString::fromLatin1(MissingFileTitle));
         return LoadResult::NotRead;
     }
@@ -114,12 +114,9 @@ bool frmListEditor::warnIfEmpty()
 
 bool frmListEditor::writeListTo(const QString &path)
 {
-    const QString failure = writeWordList(path, m_model.pairs());
-    if (failure.isEmpty())
-        return true;
-    // The old file is left whole by the writer and the list stays in memory, unsaved.
-    m_prompter.error(this, failure, CannotSaveTitle);
-    return false;
+    // On failure the old file is left whole and the list stays in memory, unsaved.
+    return ListGateway::write(this, m_prompter, path, m_model.pairs(),
+                              {.failureTitle = CannotSaveTitle});
 }
 
 void frmListEditor::saveList()

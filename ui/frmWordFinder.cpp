@@ -4,6 +4,7 @@
 
 #include "core/modFileFunctions.h"
 #include "core/modGerLanguage.h"
+#include "ui/ListGateway.h"
 #include "ui/PairedLists.h"
 #include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
@@ -127,18 +128,16 @@ void frmWordFinder::loadList(const QString &path)
                          QStringLiteral("You should never see this"));
         return;
     }
-    if (!fileExists(path))
+    // A list the finder cannot read whole is not searched at all: half a list would answer
+    // "No items found" for words that are in the file. A list that is gone is passed over.
+    const ListGateway::ReadPolicy policy{
+        .reportNotFound = false,
+        .failureTitle = QStringLiteral("Word Finder"),
+        .framing = QStringLiteral("The list '%1' could not be read.\n%2"),
+    };
+    ListResult read = ListGateway::read(this, m_prompter, path, policy);
+    if (!read.ok())
         return;
-    WordListRead read = readWordList(path);
-    if (!read.ok()) {
-        // A list the finder cannot read whole is not searched at all: half a list would answer
-        // "No items found" for words that are in the file.
-        m_prompter.error(this,
-                         QStringLiteral("The list '%1' could not be read.\n%2")
-                             .arg(fileNameOf(path), read.error),
-                         QStringLiteral("Word Finder"));
-        return;
-    }
     m_pairs = std::move(read.pairs);
     setCaptionFromFile(this, QStringLiteral("Word Finder - "), path);
 }

@@ -6,6 +6,7 @@
 #include "settings/modLoadTestModes.h"
 #include "ui/AppResources.h"
 #include "ui/frmWortelloControls.h"
+#include "ui/ListGateway.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 #include "ui/modObject.h"
@@ -337,18 +338,14 @@ bool frmWortello::doOpen()
 {
     if (m_listFileName.isEmpty())
         return false;
-    if (!fileExists(m_listFileName)) {
-        m_prompter.reportMissingFile(this, m_listFileName);
-        return false;
-    }
     // The whole list is read once here: its count is shown now, and the test that usually
     // follows takes the pairs as they are unless the file has changed in between.
     const FileStamp stamp = FileStamp::of(m_listFileName);
-    WordListRead read = readWordList(m_listFileName);
+    ListResult read = ListGateway::read(this, m_prompter, m_listFileName, {});
     if (!read.ok()) {
         // A file that is there but cannot be read to its end is no list to test on.
-        m_openedList = {};
-        m_prompter.error(this, read.error, QString::fromLatin1(MissingFileTitle));
+        if (!read.notFound())
+            m_openedList = {};
         return false;
     }
     m_state.totNum = int(read.pairs.size());

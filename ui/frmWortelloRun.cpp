@@ -10,6 +10,7 @@
 #include "ui/frmBigWord.h"
 #include "ui/frmCorrect.h"
 #include "ui/frmWortelloControls.h"
+#include "ui/ListGateway.h"
 #include "ui/frmWrong.h"
 #include "ui/modKeys.h"
 
@@ -23,22 +24,20 @@ bool frmWortello::startTestPrep()
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
 
-    if (!fileExists(m_listFileName)) {
-        m_prompter.reportMissingFile(this, m_listFileName);
-        return false;
-    }
     // The list is read again in full, so that changes saved in the editor are picked up, unless
-    // it is the very file that was just read on opening.
-    WordListRead read;
-    if (m_openedList.path == m_listFileName && m_openedList.stamp.stillDescribes(m_listFileName))
+    // it is the very file that was just read on opening and can still be opened.
+    ListResult read;
+    if (m_openedList.path == m_listFileName && m_openedList.stamp.stillDescribes(m_listFileName)
+        && fileExists(m_listFileName)) {
         read.pairs = std::move(m_openedList.pairs);
-    else
-        read = readWordList(m_listFileName);
-    m_openedList = {};
-    if (!read.ok()) {
-        m_prompter.error(this, read.error, QString::fromLatin1(MissingFileTitle));
-        return false;
+        m_openedList = {};
+    } else {
+        read = ListGateway::read(this, m_prompter, m_listFileName, {});
+        if (!read.notFound())
+            m_openedList = {};
     }
+    if (!read.ok())
+        return false;
     if (read.pairs.isEmpty()) {
         // Nothing to ask: no test, and nothing that could be taken for a result.
         m_prompter.information(this,

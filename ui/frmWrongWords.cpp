@@ -2,6 +2,7 @@
 
 #include "core/modFileFunctions.h"
 #include "ui/DialogFrame.h"
+#include "ui/ListGateway.h"
 #include "ui/PairedLists.h"
 #include "ui/frmWrong.h"
 #include "ui/modFormFunctions.h"
@@ -122,17 +123,11 @@ void frmWrongWords::saveToFile()
     for (int row = 0; row < m_lstGerman->count(); ++row)
         rows.append({m_lstGerman->item(row)->text(), m_lstEnglish->item(row)->text()});
 
-    const QString failure = writeWordList(path, rows);
-    if (!failure.isEmpty()) {
-        // Some reasons already name the file; the others get its name in front.
-        const QString quoted = u'\'' + fileNameOf(path) + u'\'';
-        const QString text = failure.contains(quoted)
-                                 ? failure
-                                 : QStringLiteral("The word list %1 could not be saved: %2")
-                                       .arg(quoted, failure);
-        m_prompter.error(this, text, QStringLiteral("Error"));
-        return;
-    }
-    m_prompter.information(this, QStringLiteral("List saved successfully"),
-                           QStringLiteral("Success"));
+    const ListGateway::WritePolicy policy{
+        .failureTitle = QStringLiteral("Error"),
+        .alwaysNameFile = true,
+        .successText = QStringLiteral("List saved successfully"),
+        .successTitle = QStringLiteral("Success"),
+    };
+    ListGateway::write(this, m_prompter, path, rows, policy);
 }

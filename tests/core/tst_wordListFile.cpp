@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(ListResult)
+
 // Readable failure messages for pairs.
 char *toString(const WordPair &pair)
 {
@@ -52,7 +54,7 @@ private slots:
     void writeReadsBack_data();
     void writeReadsBack();
     void readWriteReadOfGeneratedFiles();
-    void readAndCountFromDisk();
+    void readFromDisk();
     void writeReplacesOldContents();
     void windows1252CoversEveryByte();
     void windows1252Characters_data();
@@ -63,28 +65,27 @@ private slots:
     void pairLimitFromDiskNamesFileAndLimit();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
-    void readErrorsNameTheFile();
     void fileExists_data();
     void fileExists();
     void fileNameOf_data();
     void fileNameOf();
-    void missingFileMessage();
+    void readStatus_data();
+    void readStatus();
+    void message_data();
+    void message();
 };
 
 void TestWordListFile::exampleIsThe37Bytes()
 {
     QCOMPARE(ExampleBytes.size(), 37);
 
-    QByteArray encoded;
-    QString error;
-    QVERIFY(encodeWordList(ExamplePairs, &encoded, &error));
-    QCOMPARE(encoded, ExampleBytes);
-    QVERIFY(error.isEmpty());
+    const EncodedList encoded = encodeWordList(ExamplePairs);
+    QVERIFY(encoded.result.ok());
+    QCOMPARE(encoded.bytes, ExampleBytes);
 
-    const WordListRead read = parseWordList(ExampleBytes);
+    const ListResult read = parseWordList(ExampleBytes);
     QVERIFY(read.ok());
     QCOMPARE(read.pairs, ExamplePairs);
-    QCOMPARE(countWordPairsIn(ExampleBytes).count, 2);
 }
 
 void TestWordListFile::parse_data()
@@ -194,13 +195,9 @@ void TestWordListFile::parse()
     QFETCH(QByteArray, bytes);
     QFETCH(WordList, expected);
 
-    const WordListRead read = parseWordList(bytes);
-    QVERIFY2(read.ok(), qPrintable(read.error));
+    const ListResult read = parseWordList(bytes);
+    QVERIFY2(read.ok(), qPrintable(listMessage(read, {})));
     QCOMPARE(read.pairs, expected);
-
-    const WordPairCount count = countWordPairsIn(bytes);
-    QVERIFY(count.ok());
-    QCOMPARE(count.count, expected.size());
 }
 
 void TestWordListFile::parseRefused_data()
@@ -242,42 +239,34 @@ void TestWordListFile::parseRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
 
-    const WordListRead read = parseWordList(bytes);
-    QCOMPARE(read.error, error);
+    const ListResult read = parseWordList(bytes);
+    QCOMPARE(listMessage(read, {}), error);
     QVERIFY(read.pairs.isEmpty());
-
-    const WordPairCount count = countWordPairsIn(bytes);
-    QCOMPARE(count.error, error);
-    QCOMPARE(count.count, 0);
 }
 
-void TestWordListFile::readAndCountFromDisk()
+void TestWordListFile::readFromDisk()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tiere.lst"));
     QVERIFY(TestFiles::write(path, ExampleBytes));
 
-    const WordListRead read = readWordList(path);
-    QVERIFY2(read.ok(), qPrintable(read.error));
+    const ListResult read = readWordList(path);
+    QVERIFY2(read.ok(), qPrintable(listMessage(read, path)));
     QCOMPARE(read.pairs, ExamplePairs);
-
-    const WordPairCount count = countWordPairs(path);
-    QVERIFY(count.ok());
-    QCOMPARE(count.count, 2);
 
     const QString empty = dir.filePath(QStringLiteral("empty.lst"));
     QVERIFY(TestFiles::write(empty, {}));
     QVERIFY(readWordList(empty).ok());
     QVERIFY(readWordList(empty).pairs.isEmpty());
-    QCOMPARE(countWordPairs(empty).count, 0);
 
     // A refused entry names the file as well as the line.
     const QString longer = dir.filePath(QStringLiteral("lang.lst"));
     QVERIFY(TestFiles::write(longer, "a\r\n" + QByteArray(50'000'000, 'x') + "\r\n"));
     const QString message = QStringLiteral(
         "Line 2 of the word list 'lang.lst' holds an entry longer than 1000 characters.");
-    QCOMPARE(readWordList(longer).error, message);
-    QCOMPARE(countWordPairs(longer).error, message);
+    const ListResult refused = readWordList(longer);
+    QCOMPARE(refused.status, ListStatus::EntryTooLong);
+    QCOMPARE(listMessage(refused, longer), message);
 }
 
 void TestWordListFile::writeReadsBack_data()
@@ -321,12 +310,11 @@ void TestWordListFile::writeReadsBack()
     QFETCH(WordList, pairs);
     QFETCH(QByteArray, bytes);
 
-    QByteArray encoded;
-    QString error;
-    QVERIFY2(encodeWordList(pairs, &encoded, &error), qPrintable(error));
-    QCOMPARE(encoded, bytes);
-    const WordListRead read = parseWordList(encoded);
-    QVERIFY2(read.ok(), qPrintable(read.error));
+    const EncodedList encoded = encodeWordList(pairs);
+    QVERIFY2(encoded.result.ok(), qPrintable(listMessage(encoded.result, {})));
+    QCOMPARE(encoded.bytes, bytes);
+    const ListResult read = parseWordList(encoded.bytes);
+    QVERIFY2(read.ok(), qPrintable(listMessage(read, {})));
     QCOMPARE(read.pairs, pairs);
 }
 
@@ -345,20 +333,20 @@ void TestWordListFile::readWriteReadOfGeneratedFiles()
         if (round % 10 == 0)
             bytes.prepend("\xEF\xBB\xBF");
 
-        const WordListRead first = parseWordList(bytes);
+        const ListResult first = parseWordList(bytes);
         if (!first.ok())
             continue;
-        QByteArray encoded;
-        QString error;
-        if (!encodeWordList(first.pairs, &encoded, &error)) {
-            QVERIFY2(error.contains(QStringLiteral("Nothing was saved.")), qPrintable(error));
+        const EncodedList encoded = encodeWordList(first.pairs);
+        if (!encoded.result.ok()) {
+            QCOMPARE(encoded.result.status, ListStatus::EntryNotStorable);
+            QVERIFY(encoded.bytes.isEmpty());
             continue;
         }
         ++written;
-        const WordListRead second = parseWordList(encoded);
+        const ListResult second = parseWordList(encoded.bytes);
         QVERIFY2(second.ok() && second.pairs == first.pairs,
                  qPrintable(QStringLiteral("%1 -> %2").arg(QString::fromLatin1(bytes.toHex(' ')),
-                                                           QString::fromLatin1(encoded.toHex(' ')))));
+                                                           QString::fromLatin1(encoded.bytes.toHex(' ')))));
     }
     // Most generated lists are storable: the check above did not pass by refusing everything.
     QVERIFY2(written > 10000, qPrintable(QString::number(written)));
@@ -370,11 +358,10 @@ void TestWordListFile::writeReplacesOldContents()
     const QString path = dir.filePath(QStringLiteral("tiere.lst"));
     QVERIFY(TestFiles::write(path, QByteArray(500, 'x')));
 
-    QCOMPARE(writeWordList(path, ExamplePairs), QString());
+    QVERIFY(writeWordList(path, ExamplePairs).ok());
     QCOMPARE(TestFiles::read(path), ExampleBytes);
 
-
-    QCOMPARE(writeWordList(path, {}), QString());
+    QVERIFY(writeWordList(path, {}).ok());
     QCOMPARE(TestFiles::read(path), QByteArray());
     QVERIFY(QFile::exists(path));
 }
@@ -396,11 +383,10 @@ void TestWordListFile::windows1252CoversEveryByte()
         if (c != u'\r' && c != u'\n' && c != u',' && c != u'"' && c != u' ')
             entry += c;
     }
-    QByteArray bytes;
-    QString error;
-    QVERIFY(encodeWordList({{entry, "x"}}, &bytes, &error));
-    QCOMPARE(bytes.size(), entry.size() + 5);
-    QCOMPARE(parseWordList(bytes).pairs, (WordList{{entry, "x"}}));
+    const EncodedList encoded = encodeWordList({{entry, "x"}});
+    QVERIFY(encoded.result.ok());
+    QCOMPARE(encoded.bytes.size(), entry.size() + 5);
+    QCOMPARE(parseWordList(encoded.bytes).pairs, (WordList{{entry, "x"}}));
 }
 
 void TestWordListFile::windows1252Characters_data()
@@ -427,10 +413,9 @@ void TestWordListFile::windows1252Characters()
     QFETCH(QByteArray, bytes);
 
     QCOMPARE(decodeWindows1252(bytes), text);
-    QByteArray encoded;
-    QString error;
-    QVERIFY(encodeWordList({{text, "x"}}, &encoded, &error));
-    QCOMPARE(encoded, bytes + "\r\nx\r\n");
+    const EncodedList encoded = encodeWordList({{text, "x"}});
+    QVERIFY(encoded.result.ok());
+    QCOMPARE(encoded.bytes, bytes + "\r\nx\r\n");
 }
 
 void TestWordListFile::writeRefuses_data()
@@ -496,48 +481,43 @@ void TestWordListFile::writeRefuses()
 
     // The bad entry is the English side of the second row: nothing of the first row is written.
     const WordList rows{{"der Hund", "the dog"}, {"die Katze", entry}};
-    QCOMPARE(writeWordList(path, rows), error);
+    const ListResult refused = writeWordList(path, rows);
+    QCOMPARE(refused.status, ListStatus::EntryNotStorable);
+    QCOMPARE(refused.row, 2);
+    QCOMPARE(refused.entry, entry);
+    QCOMPARE(listMessage(refused, path), error);
     QCOMPARE(TestFiles::read(path), ExampleBytes);
 
     const QString fresh = dir.filePath(QStringLiteral("new.lst"));
-    QCOMPARE(writeWordList(fresh, rows), error);
+    QCOMPARE(listMessage(writeWordList(fresh, rows), fresh), error);
     QVERIFY(!QFile::exists(fresh));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tiere.lst")});
 
-    QByteArray encoded("untouched");
-    QString encodeError;
-    QVERIFY(!encodeWordList(rows, &encoded, &encodeError));
-    QCOMPARE(encodeError, error);
-    QCOMPARE(encoded, QByteArray("untouched"));
+    const EncodedList encoded = encodeWordList(rows);
+    QCOMPARE(listMessage(encoded.result, {}), error);
+    QVERIFY(encoded.bytes.isEmpty());
 
     // The same entry on the German side of the first row.
-    QVERIFY(!encodeWordList({{entry, "x"}}, &encoded, &encodeError));
-    QVERIFY2(encodeError.contains(QStringLiteral(" in row 1 ")), qPrintable(encodeError));
+    const EncodedList first = encodeWordList({{entry, "x"}});
+    QCOMPARE(first.result.status, ListStatus::EntryNotStorable);
+    QCOMPARE(first.result.row, 1);
 }
 
 void TestWordListFile::pairLimit()
 {
     const QByteArray most = manyPairs(MaxWordPairs);
-    const WordListRead read = parseWordList(most);
-    QVERIFY2(read.ok(), qPrintable(read.error));
+    const ListResult read = parseWordList(most);
+    QVERIFY2(read.ok(), qPrintable(listMessage(read, {})));
     QCOMPARE(read.pairs.size(), MaxWordPairs);
     QCOMPARE(read.pairs.last(), (WordPair{"w32767", "e32767"}));
-    QCOMPARE(countWordPairsIn(most).count, MaxWordPairs);
 
     // A trailing blank line is still no pair, so it does not push the list over the limit.
-    QCOMPARE(countWordPairsIn(most + "\r\n").count, MaxWordPairs);
-    QVERIFY(parseWordList(most + "\r\n").ok());
+    QCOMPARE(parseWordList(most + "\r\n").pairs.size(), MaxWordPairs);
 
     for (const QByteArray &tooMany : {manyPairs(MaxWordPairs + 1), QByteArray(most + "extra")}) {
-        const WordListRead refused = parseWordList(tooMany);
-        QVERIFY(!refused.ok());
+        const ListResult refused = parseWordList(tooMany);
+        QCOMPARE(refused.status, ListStatus::TooManyPairs);
         QVERIFY(refused.pairs.isEmpty());
-        QVERIFY2(refused.error.contains(QStringLiteral("32767")), qPrintable(refused.error));
-
-        const WordPairCount count = countWordPairsIn(tooMany);
-        QVERIFY(!count.ok());
-        QCOMPARE(count.count, 0);
-        QCOMPARE(count.error, refused.error);
     }
 }
 
@@ -547,16 +527,13 @@ void TestWordListFile::pairLimitFromDiskNamesFileAndLimit()
     const QString path = dir.filePath(QStringLiteral("huge.lst"));
     QVERIFY(TestFiles::write(path, manyPairs(MaxWordPairs + 1)));
 
-    const WordListRead read = readWordList(path);
-    QVERIFY(!read.ok());
+    const ListResult read = readWordList(path);
+    QCOMPARE(read.status, ListStatus::TooManyPairs);
     QVERIFY(read.pairs.isEmpty());
-    QVERIFY2(read.error.contains(QStringLiteral("'huge.lst'")), qPrintable(read.error));
-    QVERIFY2(read.error.contains(QStringLiteral("32767")), qPrintable(read.error));
-    QVERIFY2(!read.error.contains(dir.path()), "the folder is noise for the learner");
-
-    const WordPairCount count = countWordPairs(path);
-    QVERIFY(!count.ok());
-    QCOMPARE(count.error, read.error);
+    const QString message = listMessage(read, path);
+    QVERIFY2(message.contains(QStringLiteral("'huge.lst'")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("32767")), qPrintable(message));
+    QVERIFY2(!message.contains(dir.path()), "the folder is noise for the learner");
 }
 
 void TestWordListFile::failedWriteKeepsOldFile_data()
@@ -594,8 +571,9 @@ void TestWordListFile::failedWriteKeepsOldFile()
         QSKIP("this machine cannot provide the faulty place");
 
     const WordList rows = parseWordList(manyPairs(pairs)).pairs;
-    const QString error = writeWordList(path, rows);
-    QVERIFY2(!error.isEmpty(), "a failed write must not report success");
+    const ListResult written = writeWordList(path, rows);
+    QCOMPARE(written.status, ListStatus::WriteFailed);
+    const QString error = listMessage(written, path);
     const QString name = ::fileNameOf(path);
     QVERIFY2(error.startsWith(QStringLiteral("The word list '%1' could not be saved: ").arg(name)),
              qPrintable(error));
@@ -610,26 +588,6 @@ void TestWordListFile::failedWriteKeepsOldFile()
         const QStringList left = QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
         QVERIFY2(left.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(left.join(u' ')));
     }
-}
-
-void TestWordListFile::readErrorsNameTheFile()
-{
-    QTemporaryDir dir;
-
-    const QString missing = dir.filePath(QStringLiteral("weg.lst"));
-    const WordListRead read = readWordList(missing);
-    QVERIFY(!read.ok());
-    QVERIFY(read.pairs.isEmpty());
-    QVERIFY2(read.error.contains(QStringLiteral("'weg.lst'")), qPrintable(read.error));
-    QVERIFY(!countWordPairs(missing).ok());
-
-    // A folder is no word list, not an empty one.
-    const QString folder = dir.filePath(QStringLiteral("ordner.lst"));
-    QVERIFY(QDir().mkdir(folder));
-    const WordListRead fromFolder = readWordList(folder);
-    QVERIFY(!fromFolder.ok());
-    QVERIFY2(fromFolder.error.contains(QStringLiteral("'ordner.lst'")), qPrintable(fromFolder.error));
-    QVERIFY(!countWordPairs(folder).ok());
 }
 
 void TestWordListFile::fileExists_data()
@@ -687,13 +645,124 @@ void TestWordListFile::fileNameOf()
     QCOMPARE(::fileNameOf(path), name);
 }
 
-void TestWordListFile::missingFileMessage()
+void TestWordListFile::readStatus_data()
 {
-    QCOMPARE(::missingFileMessage(QStringLiteral("C:\\Listen\\tiere.lst")),
-             QStringLiteral("File not found: 'tiere.lst'"));
-    QCOMPARE(::missingFileMessage(QStringLiteral("/home/anna/verben.lst")),
-             QStringLiteral("File not found: 'verben.lst'"));
-    QCOMPARE(QString::fromLatin1(MissingFileTitle), QStringLiteral("Error"));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ListStatus>("status");
+
+    QTest::newRow("no such file") << "weg.lst" << ListStatus::Missing;
+    QTest::newRow("file in a missing folder") << "nowhere/weg.lst" << ListStatus::Missing;
+    QTest::newRow("empty path") << "" << ListStatus::Missing;
+    // A folder is no word list, not an empty one.
+    QTest::newRow("folder") << "ordner.lst" << ListStatus::NotAFile;
+    QTest::newRow("file that may not be read") << "secret.lst" << ListStatus::Unopenable;
+}
+
+void TestWordListFile::readStatus()
+{
+    QFETCH(QString, name);
+    QFETCH(ListStatus, status);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("ordner.lst"))));
+    const QString secret = dir.filePath(QStringLiteral("secret.lst"));
+    QVERIFY(putFile(secret, ExampleBytes));
+    QFile::setPermissions(secret, QFile::WriteOwner);
+    if (name == u"secret.lst" && geteuid() == 0)
+        QSKIP("root may read any file");
+
+    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+    const ListResult read = readWordList(path);
+    QCOMPARE(read.status, status);
+    QVERIFY(read.notFound());
+    QVERIFY(read.pairs.isEmpty());
+    if (status == ListStatus::Unopenable)
+        QCOMPARE(read.reason, QStringLiteral("Permission denied"));
+}
+
+void TestWordListFile::message_data()
+{
+    QTest::addColumn<ListResult>("result");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+
+    const auto result = [](ListStatus status) {
+        ListResult r;
+        r.status = status;
+        return r;
+    };
+    const auto onLine = [&result](ListStatus status, int line) {
+        ListResult r = result(status);
+        r.line = line;
+        return r;
+    };
+    const auto because = [&result](ListStatus status, const QString &reason) {
+        ListResult r = result(status);
+        r.reason = reason;
+        return r;
+    };
+    const auto refused = [&result](const QString &entry, int row, EntryFault fault,
+                                   const QString &character = {}) {
+        ListResult r = result(ListStatus::EntryNotStorable);
+        r.entry = entry;
+        r.row = row;
+        r.check = {fault, character};
+        return r;
+    };
+    const QString path = QStringLiteral("/home/anna/listen/tiere.lst");
+    const QString windowsPath = QStringLiteral("C:\\Listen\\verben.lst");
+
+    QTest::newRow("missing") << result(ListStatus::Missing) << path
+                             << QStringLiteral("File not found: 'tiere.lst'");
+    QTest::newRow("missing, Windows path") << result(ListStatus::Missing) << windowsPath
+                                           << QStringLiteral("File not found: 'verben.lst'");
+    QTest::newRow("not a file") << result(ListStatus::NotAFile) << path
+                                << QStringLiteral("File not found: 'tiere.lst'");
+    QTest::newRow("cannot be opened")
+        << because(ListStatus::Unopenable, QStringLiteral("Permission denied")) << path
+        << QStringLiteral("File not found: 'tiere.lst'");
+    QTest::newRow("cannot be read to its end")
+        << because(ListStatus::Unreadable, QStringLiteral("Input/output error")) << path
+        << QStringLiteral("The word list 'tiere.lst' could not be read to its end: "
+                          "Input/output error");
+    QTest::newRow("too many pairs in a file") << result(ListStatus::TooManyPairs) << path
+        << QStringLiteral("The word list 'tiere.lst' holds more than 32767 word pairs, the most a "
+                          "word list can have. Please split it into smaller lists.");
+    QTest::newRow("too many pairs in memory") << result(ListStatus::TooManyPairs) << QString()
+        << QStringLiteral("The word list holds more than 32767 word pairs, the most a word list "
+                          "can have. Please split it into smaller lists.");
+    QTest::newRow("entry too long") << onLine(ListStatus::EntryTooLong, 7) << path
+        << QStringLiteral("Line 7 of the word list 'tiere.lst' holds an entry longer than 1000 "
+                          "characters.");
+    QTest::newRow("unclosed quote") << onLine(ListStatus::UnclosedQuote, 3) << path
+        << QStringLiteral("Line 3 of the word list 'tiere.lst' opens a double quote that is never "
+                          "closed.");
+    QTest::newRow("unclosed quote in memory") << onLine(ListStatus::UnclosedQuote, 1) << QString()
+        << QStringLiteral("Line 1 of the word list opens a double quote that is never closed.");
+    QTest::newRow("entry with a character Windows-1252 lacks")
+        << refused(QStringLiteral("sch\u0151n"), 4, EntryFault::Unencodable, QStringLiteral("\u0151"))
+        << path
+        << QStringLiteral("The entry 'sch\u0151n' in row 4 holds the character '\u0151', which a "
+                          "word list file cannot store. Nothing was saved.");
+    QTest::newRow("entry with a leading quote")
+        << refused(QStringLiteral("\"a"), 1, EntryFault::LeadingQuote) << path
+        << QStringLiteral("The entry '\"a' in row 1 begins with a double quote, which a word list "
+                          "file cannot store. Nothing was saved.");
+    QTest::newRow("write failed")
+        << because(ListStatus::WriteFailed, QStringLiteral("No space left on device")) << path
+        << QStringLiteral("The word list 'tiere.lst' could not be saved: No space left on device");
+    QTest::newRow("a file name holding a place marker is shown as it is")
+        << because(ListStatus::WriteFailed, QStringLiteral("Disk quota exceeded"))
+        << QStringLiteral("/tmp/%1 %2.lst")
+        << QStringLiteral("The word list '%1 %2.lst' could not be saved: Disk quota exceeded");
+}
+
+void TestWordListFile::message()
+{
+    QFETCH(ListResult, result);
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QCOMPARE(listMessage(result, path), text);
 }
 
 WORTELLO_GUILESS_TEST_MAIN(TestWordListFile)

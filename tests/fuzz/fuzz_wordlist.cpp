@@ -1,6 +1,6 @@
-// Arbitrary bytes as a word list file: the reader and the counter must agree, never crash and
-// never go past the pair limit; what was read must survive a write and a second read, or be
-// refused by the writer.
+// Arbitrary bytes as a word list file: the reader must never crash, never go past the pair limit
+// and never half-read; what was read must survive a write and a second read, or be refused by the
+// writer with the entry and its row.
 #include "core/modFileFunctions.h"
 
 #include <cstdint>
@@ -10,28 +10,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
                                                      qsizetype(size));
-    const WordListRead read = parseWordList(bytes);
-    const WordPairCount count = countWordPairsIn(bytes);
+    const ListResult read = parseWordList(bytes);
 
-    if (read.ok() != count.ok())
-        abort();
-    if (read.ok() && read.pairs.size() != count.count)
-        abort();
-    if (read.pairs.size() > MaxWordPairs || count.count > MaxWordPairs)
+    if (read.pairs.size() > MaxWordPairs)
         abort();
     if (!read.ok() && !read.pairs.isEmpty())
         abort(); // nothing half-read
+    if (!read.ok() && listMessage(read, {}).isEmpty())
+        abort();
 
     // Whatever was read, the writer stores so that it reads back the same, or refuses it with a
-    // reason and writes nothing.
+    // reason and gives no bytes.
     if (read.ok()) {
-        QByteArray encoded;
-        QString error;
-        if (encodeWordList(read.pairs, &encoded, &error)) {
-            const WordListRead again = parseWordList(encoded);
+        const EncodedList encoded = encodeWordList(read.pairs);
+        if (encoded.result.ok()) {
+            const ListResult again = parseWordList(encoded.bytes);
             if (!again.ok() || again.pairs != read.pairs)
                 abort();
-        } else if (error.isEmpty() || !encoded.isEmpty()) {
+        } else if (encoded.result.status != ListStatus::EntryNotStorable || encoded.result.row < 1
+                   || encoded.result.row > read.pairs.size() || !encoded.bytes.isEmpty()) {
             abort();
         }
     }

@@ -135,7 +135,7 @@ void TestWrongWords::rowsAndSavedFileKeepGermanFirst()
     QCOMPARE(prompter.fileAtMessage, QList<QByteArray>{SavedBytes});
 
     // The saved list opens again as the same pairs.
-    const WordListRead read = readWordList(path);
+    const ListResult read = readWordList(path);
     QVERIFY(read.ok());
     QCOMPARE(read.pairs.size(), 2);
     QCOMPARE(read.pairs.at(1), (WordPair{QStringLiteral("die T\u00fcr"), QStringLiteral("door")}));

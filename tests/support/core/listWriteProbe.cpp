@@ -13,11 +13,12 @@ int main(int argc, char **argv)
     }
     const WordList rows{{QStringLiteral("der Hund"), QStringLiteral("the dog")},
                         {QStringLiteral("die Katze"), QStringLiteral("the cat")}};
-    const QString error = writeWordList(QString::fromLocal8Bit(argv[1]), rows);
-    if (error.isEmpty()) {
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const ListResult written = writeWordList(path, rows);
+    if (written.ok()) {
         std::puts("saved");
         return 0;
     }
-    std::puts(error.toLocal8Bit().constData());
+    std::puts(listMessage(written, path).toLocal8Bit().constData());
     return 1;
 }
