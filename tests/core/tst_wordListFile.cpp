@@ -666,7 +666,7 @@ void TestWordListFile::readStatus()
     QTemporaryDir dir;
     QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("ordner.lst"))));
     const QString secret = dir.filePath(QStringLiteral("secret.lst"));
-    QVERIFY(putFile(secret, ExampleBytes));
+    QVERIFY(TestFiles::write(secret, ExampleBytes));
     QFile::setPermissions(secret, QFile::WriteOwner);
     if (name == u"secret.lst" && geteuid() == 0)
         QSKIP("root may read any file");
