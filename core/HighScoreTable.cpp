@@ -102,8 +102,8 @@ int HighScoreTable::placeScore(int newScore, const QString &scoreText, const QSt
     return m_boldRank;
 }
 
-TestResults HighScoreTable::showResults(int finalScore, int testLimit, int score, int total,
-                                        NameAsker &asker, ScoreStore &store)
+TestResults HighScoreTable::recordResult(int finalScore, int testLimit, int score, int total,
+                                         NameAsker &asker, ScoreStore &store)
 {
     m_boldRank = 0;
 

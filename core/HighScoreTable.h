@@ -69,8 +69,8 @@ public:
     // is asked first; then the stored table is read again and the entry placed and saved in one
     // step that no other copy of the program can split, so a result saved meanwhile stays.
     // Returns the results to show.
-    TestResults showResults(int finalScore, int testLimit, int score, int total, NameAsker &asker,
-                            ScoreStore &store);
+    TestResults recordResult(int finalScore, int testLimit, int score, int total, NameAsker &asker,
+                             ScoreStore &store);
 
     // Commas are the separator of the stored form, so a name never keeps one.
     static QString cleanName(const QString &typed);

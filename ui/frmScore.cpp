@@ -124,7 +124,7 @@ void frmScore::applyViewOnlyLayout()
 void frmScore::showResults(TestState &state, ScoreStore &store)
 {
     WindowNameAsker asker(m_prompter, parentWidget());
-    const TestResults results = m_table.showResults(state.scoFinalScore, state.TestLimit,
+    const TestResults results = m_table.recordResult(state.scoFinalScore, state.TestLimit,
                                                     state.score, state.total, asker, store);
     m_lblScore->setText(results.scoreLine);
     m_lblCorrect->setText(QString::number(results.correct));

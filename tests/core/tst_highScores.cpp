@@ -119,7 +119,7 @@ void TestHighScores::firstEverResultEntersAtRankOne()
     table.loadScores(store);
     QCOMPARE(table.entryCount(), 0);
 
-    const TestResults results = table.showResults(670, 24, 20, 24, names, store);
+    const TestResults results = table.recordResult(670, 24, 20, 24, names, store);
 
     QCOMPARE(results.scoreLine, QStringLiteral("670/800"));
     QCOMPARE(results.total, 24);
@@ -167,7 +167,7 @@ void TestHighScores::insertionRank()
     ScriptedNames names;
     HighScoreTable table;
     table.loadScores(store);
-    table.showResults(finalScore, 20, 10, 20, names, store);
+    table.recordResult(finalScore, 20, 10, 20, names, store);
 
     QCOMPARE(table.boldRank(), expectedRank);
     QCOMPARE(storedValues(store), expectedStored);
@@ -202,7 +202,7 @@ void TestHighScores::fullTable()
     HighScoreTable table;
     table.loadScores(store);
     QCOMPARE(table.enters(finalScore), expectedRank > 0);
-    table.showResults(finalScore, 20, 10, 20, names, store);
+    table.recordResult(finalScore, 20, 10, 20, names, store);
 
     QCOMPARE(table.boldRank(), expectedRank);
     QCOMPARE(table.entryCount(), 8);
@@ -236,7 +236,7 @@ void TestHighScores::gapsAreCompactedAndLaterValuesUntouched()
              (QList<HighScoreEntry>{{"Anna", "500/800"}, {"Ben", "300/800"}, {"Dora", "200/800"}}));
 
     ScriptedNames names;
-    table.showResults(400, 24, 20, 24, names, store);
+    table.recordResult(400, 24, 20, 24, names, store);
 
     QCOMPARE(store.written, (QStringList{"s1", "s2", "s3", "s4"}));
     QCOMPARE(storedValues(store), (QStringList{"Anna,500/800", "Carl,400/800", "Ben,300/800",
@@ -250,7 +250,7 @@ void TestHighScores::commaInTypedNameIsDropped()
     ScriptedNames names(QStringLiteral(" Mc,Donald, "));
     HighScoreTable table;
     table.loadScores(store);
-    table.showResults(10, 3, 1, 3, names, store);
+    table.recordResult(10, 3, 1, 3, names, store);
     QCOMPARE(store.values.value("s1"), QStringLiteral(" McDonald ,10/100"));
 
     HighScoreTable reread;
@@ -320,7 +320,7 @@ void TestHighScores::resultsBeyondSixteenBits()
     HighScoreTable table;
     table.loadScores(store);
     // 328 * 100 and 3 * 10923 both pass 32767.
-    const TestResults results = table.showResults(40000, 10923, 328, 400, names, store);
+    const TestResults results = table.recordResult(40000, 10923, 328, 400, names, store);
     QCOMPARE(results.scoreLine, QStringLiteral("40000/364100"));
     QCOMPARE(results.percent, 82);
 
@@ -334,7 +334,7 @@ void TestHighScores::resultsWithNoWordAsked()
     ScriptedNames names;
     HighScoreTable table;
     table.loadScores(store);
-    const TestResults results = table.showResults(0, 0, 0, 0, names, store);
+    const TestResults results = table.recordResult(0, 0, 0, 0, names, store);
     QCOMPARE(results.scoreLine, QStringLiteral("0/0"));
     QCOMPARE(results.percent, 0);
     QCOMPARE(results.total, 0);
@@ -381,7 +381,7 @@ void TestHighScores::resultSavedWhileNameWasAskedStays()
         store.values = storeWith(meanwhile).values;
         store.readUnderLock = false;
     };
-    table.showResults(finalScore, 20, 10, 20, names, store);
+    table.recordResult(finalScore, 20, 10, 20, names, store);
 
     QCOMPARE(names.asked, 1);
     QVERIFY(store.readUnderLock);

@@ -106,7 +106,7 @@ int finishTest(const QString &name, int finalScore, const QString &meeting, cons
             qFatal("the other copy did not come");
         return name;
     });
-    table.showResults(finalScore, 24, 20, 24, asker, store);
+    table.recordResult(finalScore, 24, 20, 24, asker, store);
     return table.boldRank();
 }
 
@@ -172,7 +172,7 @@ void TestSettingsFaults::fullDiskKeepsEveryStoredValue()
         HighScoreTable table;
         table.loadScores(scores);
         NamedAsker asker([] { return QStringLiteral("Zoe"); });
-        table.showResults(750, 30, 25, 30, asker, scores);
+        table.recordResult(750, 30, 25, 30, asker, scores);
     }
 
     QCOMPARE(TestFiles::read(settingsFilePath(), "<missing>"), UsedStore);
