@@ -30,12 +30,12 @@ void loadTestModes(TestState &state)
     state.checkGrammar = storedOption(QStringLiteral("checkGrammar"));
 }
 
-void saveTestModes(bool modeIsPractice, bool doRandom, bool askEnglish, bool checkGrammar)
+void saveTestModes(const TestState &state)
 {
-    storeOption(QStringLiteral("ModeIsPractice"), modeIsPractice);
-    storeOption(QStringLiteral("doRandom"), doRandom);
-    storeOption(QStringLiteral("askEnglish"), askEnglish);
-    storeOption(QStringLiteral("checkGrammar"), checkGrammar);
+    storeOption(QStringLiteral("ModeIsPractice"), state.ModeIsPractice);
+    storeOption(QStringLiteral("doRandom"), state.doRandom);
+    storeOption(QStringLiteral("askEnglish"), state.askEnglish);
+    storeOption(QStringLiteral("checkGrammar"), state.checkGrammar);
 }
 
 QString boolToText(bool value)

@@ -6,5 +6,6 @@
 
 // Reads "ModeIsPractice", "doRandom", "askEnglish", "checkGrammar" into the state.
 void loadTestModes(TestState &state);
-void saveTestModes(bool modeIsPractice, bool doRandom, bool askEnglish, bool checkGrammar);
+// Stores the same four options of the state.
+void saveTestModes(const TestState &state);
 QString boolToText(bool value);

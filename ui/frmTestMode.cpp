@@ -265,8 +265,7 @@ void frmTestMode::showConfig()
 void frmTestMode::accept()
 {
     m_config.apply(m_state);
-    saveTestModes(m_state.ModeIsPractice, m_state.doRandom, m_state.askEnglish,
-                  m_state.checkGrammar);
+    saveTestModes(m_state);
     QDialog::accept();
 }
 

@@ -166,7 +166,7 @@ void TestSettingsFaults::fullDiskKeepsEveryStoredValue()
     if (action == QLatin1String("Display > Large Size")) {
         largeSizeOn();
     } else if (action == QLatin1String("Configure > OK")) {
-        saveTestModes(false, false, false, false);
+        saveTestModes(TestState{});
     } else {
         SettingsScoreStore scores;
         HighScoreTable table;

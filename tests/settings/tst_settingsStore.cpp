@@ -382,7 +382,7 @@ void TestSettingsStore::failedWriteIsSilent()
     QVERIFY(TestFiles::write(blocker, "not a folder"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     store(QStringLiteral("s1"), QStringLiteral("lost"));
-    saveTestModes(false, false, false, false);
+    saveTestModes(TestState{});
     largeSizeOn();
     QVERIFY(QFileInfo(blocker).isFile());
 
@@ -464,7 +464,12 @@ void TestSettingsStore::saveTestModesStoresEachOptionUnderItsName()
     QFETCH(bool, random);
     QFETCH(bool, english);
     QFETCH(bool, grammar);
-    saveTestModes(practice, random, english, grammar);
+    TestState modes;
+    modes.ModeIsPractice = practice;
+    modes.doRandom = random;
+    modes.askEnglish = english;
+    modes.checkGrammar = grammar;
+    saveTestModes(modes);
     QCOMPARE(stored(QStringLiteral("ModeIsPractice")), boolToText(practice));
     QCOMPARE(stored(QStringLiteral("doRandom")), boolToText(random));
     QCOMPARE(stored(QStringLiteral("askEnglish")), boolToText(english));
@@ -538,7 +543,7 @@ void TestSettingsStore::highScoresRoundTrip()
 
 void TestSettingsStore::savedOptionsSurviveARestart()
 {
-    saveTestModes(false, false, false, false);
+    saveTestModes(TestState{});
     largeSizeOn();
     SettingsScoreStore().writeValues({{QStringLiteral("s1"), QStringLiteral("Jörg, der Erste,670/800")}});
 

@@ -39,7 +39,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
         }
-        frmWortello &w = f.openList(path, true, false);
+        frmWortello &w = f.openList(path, /*practice=*/true, /*random=*/false);
         QCOMPARE(f.text("numWordsd"), QStringLiteral("1 words"));
 
         if (!changed.isEmpty()) {

@@ -416,7 +416,8 @@ void tst_testRun::wrongDialogCaptionsBySide()
     QFETCH(QString, expected);
 
     MainWindowFixture f;
-    frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()), true, false, askEnglish);
+    frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()), /*practice=*/true,
+                                  /*random=*/false, askEnglish);
     f.action("mnuStart")->trigger();
     QCOMPARE(f.text("engDisplay"), prompt);
 
