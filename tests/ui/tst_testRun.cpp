@@ -417,7 +417,7 @@ void tst_testRun::wrongDialogCaptionsBySide()
 
     MainWindowFixture f;
     frmWortello &w = f.openList(f.writeList("tiere.lst", threePairs()), /*practice=*/true,
-                                  /*random=*/false, askEnglish);
+                                /*random=*/false, askEnglish);
     f.action("mnuStart")->trigger();
     QCOMPARE(f.text("engDisplay"), prompt);
 
