@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 #include <QtGlobal>
 #include <functional>
 #include <utility>
@@ -21,7 +21,7 @@ QString versionText();
 std::pair<qint64, qint64> systemMemory();
 
 // "About Wortello": version, description, the maker's addresses and the computer's memory.
-class frmAbout : public QDialog
+class frmAbout : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -30,7 +30,6 @@ public:
     explicit frmAbout(QWidget *parent = nullptr, MemorySource memorySource = {});
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildMemoryFrame();

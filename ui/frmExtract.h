@@ -2,7 +2,7 @@
 
 #include "ui/Prompter.h"
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 #include <QStringList>
 
 class PairedLists;
@@ -11,7 +11,7 @@ class QPushButton;
 
 // "Extract Words to File": saves the pairs selected in a copy of the editor's list as a new word
 // list. The editor's list is only read.
-class frmExtract : public QDialog
+class frmExtract : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -23,7 +23,6 @@ public:
     void saveSelectedWords();
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void fillExtractLists(const QStringList &german, const QStringList &english);
@@ -31,7 +30,6 @@ private:
 
     Prompter &m_prompter;
     QString m_fileName;
-    bool m_centred = false;
 
     QListWidget *m_lstGerman;
     QListWidget *m_lstEnglish;

@@ -4,7 +4,7 @@
 #include "core/TestState.h"
 #include "ui/Prompter.h"
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +13,7 @@ class QPushButton;
 // "High Scores": the table of the eight best scores, alone (viewOnly) or with the results of the
 // test just finished. A result that enters the table asks the name and is written back before the
 // window is shown.
-class frmScore : public QDialog
+class frmScore : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -21,7 +21,6 @@ public:
              Prompter &prompter = defaultPrompter(), QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildTable();

@@ -2,14 +2,14 @@
 
 #include "ui/Prompter.h"
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // "High Score!": asks the learner's name for a new entry of the high-score table.
-class frmScoreName : public QDialog
+class frmScoreName : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -23,7 +23,6 @@ public:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     bool keyDown(QKeyEvent *event);

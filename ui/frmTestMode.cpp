@@ -1,7 +1,6 @@
 #include "ui/frmTestMode.h"
 
 #include "settings/modLoadTestModes.h"
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 
 #include <QButtonGroup>
@@ -27,12 +26,11 @@ T *named(T *widget, const char *name, const QRect &geometry)
 }
 } // namespace
 
-frmTestMode::frmTestMode(TestState &state, QWidget *parent) : QDialog(parent), m_state(state)
+frmTestMode::frmTestMode(TestState &state, QWidget *parent) : ProgramDialog(parent, Border::FixedDialog), m_state(state)
 {
     setObjectName(QStringLiteral("frmTestMode"));
     setWindowTitle(QStringLiteral("Configure Test"));
-    setFixedDialogFrame(this, 5010, 3795);
-    takeOwnerIcon(this);
+    setFixedTwips(5010, 3795);
 
     buildLeftColumn();
     buildRightColumn();
@@ -268,10 +266,4 @@ void frmTestMode::accept()
     saveTestModes(m_state.ModeIsPractice, m_state.doRandom, m_state.askEnglish,
                   m_state.checkGrammar);
     QDialog::accept();
-}
-
-void frmTestMode::showEvent(QShowEvent *event)
-{
-    centreOnOwnerWindow(this);
-    QDialog::showEvent(event);
 }

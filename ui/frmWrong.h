@@ -3,7 +3,7 @@
 #include "core/TestState.h"
 #include "ui/Prompter.h"
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ class QPushButton;
 
 // The "Wrong" dialog: shows the prompt, the expected answer and the struck-through guess, and
 // stays open until the expected answer has been typed (or its close box is used).
-class frmWrong : public QDialog
+class frmWrong : public ProgramDialog
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "core/TestState.h"
 #include "ui/Prompter.h"
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class PairedLists;
 class QLabel;
@@ -12,7 +12,7 @@ class QPushButton;
 
 // "Wrong Words": the pairs answered wrongly in the test just ended, German under "German"
 // whichever side was asked, with a command to save them as a word list of their own.
-class frmWrongWords : public QDialog
+class frmWrongWords : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -21,7 +21,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void saveToFile();
