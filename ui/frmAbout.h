@@ -29,8 +29,6 @@ public:
 
     explicit frmAbout(QWidget *parent = nullptr, MemorySource memorySource = {});
 
-protected:
-
 private:
     void buildMemoryFrame();
     void showMemory();

@@ -17,8 +17,6 @@ public:
 
     void done(int result) override;
 
-protected:
-
 private:
     QListWidget *m_lstArticle;
     QPushButton *m_btnOk;

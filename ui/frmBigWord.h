@@ -18,8 +18,6 @@ public:
     static constexpr int FrameWidth = 90;
     static constexpr int ClientHeight = 1320;
 
-protected:
-
 private:
     QLabel *lblBigWord;
     QPushButton *btnClose;

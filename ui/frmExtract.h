@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
 
-#include "ui/ProgramDialog.h"
 #include <QStringList>
 
 class PairedLists;
@@ -21,8 +21,6 @@ public:
     // "&Save Selected Words": asks for the file, writes the selected rows in row order, and
     // closes after a write that succeeded.
     void saveSelectedWords();
-
-protected:
 
 private:
     void fillExtractLists(const QStringList &german, const QStringList &english);

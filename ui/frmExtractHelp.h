@@ -12,8 +12,6 @@ class frmExtractHelp : public ProgramDialog
 public:
     explicit frmExtractHelp(QWidget *parent = nullptr);
 
-protected:
-
 private:
     QLabel *m_lblContent;
     QPushButton *m_btnOK;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
 
-#include "ui/ProgramDialog.h"
 #include <QStringList>
 
 class QKeyEvent;
@@ -23,8 +23,6 @@ public:
     void find();
 
     const QStringList &nouns() const { return m_nouns; }
-
-protected:
 
 private:
     // Empty when the window is ready, else the text the greyed window shows.

@@ -2,10 +2,9 @@
 
 #include "core/ListEditorModel.h"
 #include "core/WordImport.h"
-#include "ui/Prompter.h"
-
-#include "ui/ProgramDialog.h"
 #include "ui/modFormFunctions.h"
+#include "ui/ProgramDialog.h"
+#include "ui/Prompter.h"
 
 #include <optional>
 

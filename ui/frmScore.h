@@ -2,9 +2,8 @@
 
 #include "core/HighScoreTable.h"
 #include "core/TestState.h"
-#include "ui/Prompter.h"
-
 #include "ui/ProgramDialog.h"
+#include "ui/Prompter.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,8 +18,6 @@ class frmScore : public ProgramDialog
 public:
     frmScore(TestState &state, bool viewOnly, ScoreStore &store,
              Prompter &prompter = defaultPrompter(), QWidget *parent = nullptr);
-
-protected:
 
 private:
     void buildTable();

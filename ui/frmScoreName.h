@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/Prompter.h"
-
 #include "ui/ProgramDialog.h"
+#include "ui/Prompter.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,8 +20,6 @@ public:
     // The window only closes with a name, whether by OK, Enter, Esc or the close box.
     void accept() override;
     void reject() override;
-
-protected:
 
 private:
     bool keyDown(QKeyEvent *event);

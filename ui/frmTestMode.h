@@ -2,7 +2,6 @@
 
 #include "core/TestConfig.h"
 #include "core/TestState.h"
-
 #include "ui/ProgramDialog.h"
 
 class QButtonGroup;
@@ -23,8 +22,6 @@ public:
     explicit frmTestMode(TestState &state, QWidget *parent = nullptr);
 
     void accept() override;
-
-protected:
 
 private:
     void buildLeftColumn();

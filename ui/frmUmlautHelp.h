@@ -8,6 +8,4 @@ class frmUmlautHelp : public ProgramDialog
     Q_OBJECT
 public:
     explicit frmUmlautHelp(QWidget *parent = nullptr);
-
-protected:
 };

@@ -8,6 +8,4 @@ class frmUpdates : public ProgramDialog
     Q_OBJECT
 public:
     explicit frmUpdates(QWidget *parent = nullptr);
-
-protected:
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/Finders.h"
-#include "ui/Prompter.h"
-
-#include "ui/ProgramDialog.h"
 #include "ui/modFormFunctions.h"
+#include "ui/ProgramDialog.h"
+#include "ui/Prompter.h"
 
 class PairedLists;
 class QFrame;

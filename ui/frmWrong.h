@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/TestState.h"
-#include "ui/Prompter.h"
-
 #include "ui/ProgramDialog.h"
+#include "ui/Prompter.h"
 
 class QLabel;
 class QLineEdit;
