@@ -2,7 +2,6 @@
 
 #include "core/modMemoryDisplay.h"
 #include "ui/AppResources.h"
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "version.h"
 
@@ -71,13 +70,12 @@ QFrame *separator(QWidget *parent, const char *name, int top)
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
-    : QDialog(parent), m_memorySource(memorySource ? std::move(memorySource) : systemMemory)
+    : ProgramDialog(parent, Border::FixedDialog), m_memorySource(memorySource ? std::move(memorySource) : systemMemory)
 {
     setObjectName(QStringLiteral("frmAbout"));
     const QString title = QStringLiteral("Wortello");
     setWindowTitle(QStringLiteral("About ") + title);
-    setFixedDialogFrame(this, 6600, 4980);
-    takeOwnerIcon(this);
+    setFixedTwips(6600, 4980);
 
     QLabel *picture = label(this, "picIcon", {}, QRect(tw(120), tw(120), 128, 128));
     picture->setPixmap(wortelloIcon().pixmap(128, 128));
@@ -171,10 +169,4 @@ void frmAbout::showMemory()
         palette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
         m_lblAvailPhys->setPalette(palette);
     }
-}
-
-void frmAbout::showEvent(QShowEvent *event)
-{
-    centreOnOwnerWindow(this);
-    QDialog::showEvent(event);
 }

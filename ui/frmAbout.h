@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 #include <QtGlobal>
 #include <functional>
 #include <utility>
@@ -21,16 +21,13 @@ QString versionText();
 std::pair<qint64, qint64> systemMemory();
 
 // "About Wortello": version, description, the maker's addresses and the computer's memory.
-class frmAbout : public QDialog
+class frmAbout : public ProgramDialog
 {
     Q_OBJECT
 public:
     using MemorySource = std::function<std::pair<qint64, qint64>()>;
 
     explicit frmAbout(QWidget *parent = nullptr, MemorySource memorySource = {});
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildMemoryFrame();

@@ -2,7 +2,6 @@
 
 #include "ui/AppResources.h"
 
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 
@@ -13,14 +12,11 @@
 
 #include <algorithm>
 
-frmArticle::frmArticle(QWidget *parent) : QDialog(parent)
+frmArticle::frmArticle(QWidget *parent) : ProgramDialog(parent, Border::FixedDialog)
 {
     setObjectName(QStringLiteral("frmArticle"));
     setWindowTitle(QStringLiteral("Choose Article"));
     setWindowIcon(listEditorIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
 
     m_lstArticle = new QListWidget(this);
     m_lstArticle->setObjectName(QStringLiteral("lstArticle"));
@@ -30,7 +26,7 @@ frmArticle::frmArticle(QWidget *parent) : QDialog(parent)
     // Exactly the three rows, in whatever font the rows are drawn.
     const int listHeight = 3 * m_lstArticle->sizeHintForRow(0) + 2 * m_lstArticle->frameWidth();
     // Wide enough for the title in a title bar; the list and the button stay in the middle.
-    const int width = std::max(tw(2160), widthForTitle(windowTitle()));
+    const int width = std::max(tw(2160), ProgramDialog::widthForTitle(windowTitle()));
     m_lstArticle->setGeometry((width - tw(1920)) / 2, tw(120), tw(1920), listHeight);
     m_lstArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_lstArticle, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
@@ -61,10 +57,4 @@ void frmArticle::done(int result)
     const QListWidgetItem *item = m_lstArticle->currentItem();
     m_article = item && item->isSelected() ? item->text() : QString();
     QDialog::done(result);
-}
-
-void frmArticle::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    centreOnOwnerWindow(this);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QListWidget;
 class QPushButton;
 
 // "Choose Article": der, die or das for a word the learner has just called a noun. However it
 // closes, article() is the row chosen then, or "" when none was.
-class frmArticle : public QDialog
+class frmArticle : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -16,9 +16,6 @@ public:
     QString article() const { return m_article; }
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QListWidget *m_lstArticle;

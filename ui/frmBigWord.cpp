@@ -3,7 +3,6 @@
 #include "ui/modFormFunctions.h"
 #include "ui/modObject.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,13 +14,10 @@ constexpr int ButtonHeight = 375;
 constexpr int ButtonTop = 780;
 }
 
-frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : QDialog(parent)
+frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : ProgramDialog(parent, Border::Fixed)
 {
     setObjectName(QStringLiteral("frmBigWord"));
     setWindowTitle(QStringLiteral("Wortello"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
 
     lblBigWord = new QLabel(prompt, this);
     lblBigWord->setObjectName(QStringLiteral("lblBigWord"));
@@ -36,8 +32,8 @@ frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : QDialog(parent)
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
     // The rule works on outer widths, of which the frame takes FrameWidth.
-    const double labelWidth = lblBigWord->width() * 15.0;
-    const double labelHeight = lblBigWord->height() * 15.0;
+    const double labelWidth = twipsOf(lblBigWord->width());
+    const double labelHeight = twipsOf(lblBigWord->height());
     double outerWidth = NormalWidth;
     double labelLeft = LabelLeft;
     double buttonLeft = (NormalWidth - FrameWidth - ButtonWidth) / 2.0;
@@ -49,12 +45,6 @@ frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : QDialog(parent)
     }
     placeTwips(lblBigWord, labelLeft, LabelTop, labelWidth, labelHeight);
     placeTwips(btnClose, buttonLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    setFixedSize(twipsToPixels(outerWidth - FrameWidth), tw(ClientHeight));
+    setFixedTwips(outerWidth - FrameWidth, ClientHeight);
     btnClose->setFocus();
-}
-
-void frmBigWord::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
 }

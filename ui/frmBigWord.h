@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QLabel;
 class QPushButton;
 
 // The current prompt in large type, for a prompt too long or too small to read on the main
 // window. The window widens to a long prompt; a short one is centred.
-class frmBigWord : public QDialog
+class frmBigWord : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -17,9 +17,6 @@ public:
     static constexpr int NormalWidth = 2145;
     static constexpr int FrameWidth = 90;
     static constexpr int ClientHeight = 1320;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QLabel *lblBigWord;

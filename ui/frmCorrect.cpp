@@ -4,7 +4,6 @@
 #include "ui/modObject.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,14 +12,11 @@ constexpr int ClientWidth = 2535;
 constexpr int ClientHeight = 1170;
 }
 
-frmCorrect::frmCorrect(QWidget *parent) : QDialog(parent)
+frmCorrect::frmCorrect(QWidget *parent) : ProgramDialog(parent, Border::Fixed)
 {
     setObjectName(QStringLiteral("frmCorrect"));
     setWindowTitle(QStringLiteral("Correct!"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
-    setFixedSize(tw(ClientWidth), tw(ClientHeight));
+    setFixedTwips(ClientWidth, ClientHeight);
 
     m_label = new QLabel(QStringLiteral("That's correct!"), this);
     m_label->setObjectName(QStringLiteral("lblCorrect"));
@@ -43,8 +39,7 @@ frmCorrect::frmCorrect(QWidget *parent) : QDialog(parent)
 
 void frmCorrect::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
+    ProgramDialog::showEvent(event);
     m_ok->setFocus();
     // Announced as a message box announces itself: the verdict is read out at once.
     QAccessibleEvent alert(this, QAccessible::Alert);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QLabel;
 class QPushButton;
 
 // The "Correct!" box after a right answer; its button has the focus, so Enter or Space closes it.
-class frmCorrect : public QDialog
+class frmCorrect : public ProgramDialog
 {
     Q_OBJECT
 public:

@@ -19,13 +19,11 @@ constexpr int ClientHeight = 2985;
 
 frmExtract::frmExtract(const QStringList &german, const QStringList &english, Prompter &prompter,
                        QWidget *parent)
-    : QDialog(parent), m_prompter(prompter)
+    : ProgramDialog(parent, Border::Sizable), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmExtract"));
     setWindowTitle(QStringLiteral("Extract Words to File"));
     setWindowIcon(listEditorIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The border may be dragged, but the controls stay where they are; never smaller than
     // they need.
     resize(tw(ClientWidth), tw(ClientHeight));
@@ -94,13 +92,4 @@ void frmExtract::showHelp()
 {
     frmExtractHelp help(this);
     help.exec();
-}
-
-void frmExtract::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
-    }
 }

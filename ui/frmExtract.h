@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class PairedLists;
@@ -11,7 +11,7 @@ class QPushButton;
 
 // "Extract Words to File": saves the pairs selected in a copy of the editor's list as a new word
 // list. The editor's list is only read.
-class frmExtract : public QDialog
+class frmExtract : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -22,16 +22,12 @@ public:
     // closes after a write that succeeded.
     void saveSelectedWords();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void fillExtractLists(const QStringList &german, const QStringList &english);
     void showHelp();
 
     Prompter &m_prompter;
     QString m_fileName;
-    bool m_centred = false;
 
     QListWidget *m_lstGerman;
     QListWidget *m_lstEnglish;

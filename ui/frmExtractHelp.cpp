@@ -2,21 +2,17 @@
 
 #include "ui/AppResources.h"
 
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
-frmExtractHelp::frmExtractHelp(QWidget *parent) : QDialog(parent)
+frmExtractHelp::frmExtractHelp(QWidget *parent) : ProgramDialog(parent, Border::FixedDialog)
 {
     setObjectName(QStringLiteral("frmExtractHelp"));
     setWindowTitle(QStringLiteral("Help on Extracting Words"));
     setWindowIcon(listEditorIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
 
     m_lblContent = new QLabel(this);
     m_lblContent->setObjectName(QStringLiteral("lblContent"));
@@ -40,10 +36,4 @@ frmExtractHelp::frmExtractHelp(QWidget *parent) : QDialog(parent)
     m_lblContent->setGeometry(tw(240), tw(120), tw(3015), tw(1815) + extra);
     m_btnOK->setGeometry(tw(1200), tw(2040) + extra, tw(975), tw(375));
     setFixedSize(tw(3420), tw(2535) + extra);
-}
-
-void frmExtractHelp::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    centreOnOwnerWindow(this);
 }

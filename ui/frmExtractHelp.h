@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QLabel;
 class QPushButton;
 
 // "Help on Extracting Words": how to select the words to extract.
-class frmExtractHelp : public QDialog
+class frmExtractHelp : public ProgramDialog
 {
     Q_OBJECT
 public:
     explicit frmExtractHelp(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QLabel *m_lblContent;

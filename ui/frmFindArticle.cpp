@@ -6,7 +6,6 @@
 #include "core/modFileFunctions.h"
 #include "core/modGerLanguage.h"
 #include "core/modStringFunctions.h"
-#include "ui/DialogFrame.h"
 #include "ui/ListGateway.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
@@ -27,14 +26,12 @@ const QString NotFound = QStringLiteral("Not found");
 } // namespace
 
 frmFindArticle::frmFindArticle(const QString &listFileName, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_prompter(prompter)
+    : ProgramDialog(parent, Border::Fixed), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmFindArticle"));
     setWindowTitle(QStringLiteral("Find Article"));
     setWindowIcon(listEditorIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(tw(2715), tw(1665));
+    setFixedTwips(2715, 1665);
 
     m_lblEnterNoun = new QLabel(QStringLiteral("Enter noun to find its article "), this);
     m_lblEnterNoun->setObjectName(QStringLiteral("lblEnterNoun"));
@@ -113,13 +110,4 @@ bool frmFindArticle::nounKey(QKeyEvent *event)
         return true;
     }
     return applyUmlautKey(m_txtNounIn, event) || isAltCharacter(event);
-}
-
-void frmFindArticle::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnOwnerWindow(this);
-    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QKeyEvent;
@@ -13,7 +13,7 @@ class QPushButton;
 // Gives the article of a noun of the open word list: the learner types the noun without its
 // article and sees the list's entry for it, article included. Reads the list itself when it is
 // built; changes nothing.
-class frmFindArticle : public QDialog
+class frmFindArticle : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -24,9 +24,6 @@ public:
 
     const QStringList &nouns() const { return m_nouns; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     // Empty when the window is ready, else the text the greyed window shows.
     QString loadNouns(const QString &path);
@@ -34,7 +31,6 @@ private:
 
     Prompter &m_prompter;
     QStringList m_nouns;
-    bool m_centred = false;
 
     QLabel *m_lblEnterNoun;
     QLineEdit *m_txtNounIn;

@@ -75,18 +75,19 @@ private:
 
 frmListEditor::frmListEditor(const QString &mainListFileName, QString &fallbackPath,
                              Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_prompter(prompter), m_fallbackPath(fallbackPath)
+    : ProgramDialog(parent, Border::Sizable),
+      m_prompter(prompter),
+      m_fallbackPath(fallbackPath),
+      m_height(MinHeight, MinHeight, FrameHeight)
 {
     setObjectName(QStringLiteral("frmListEditor"));
     setWindowIcon(listEditorIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     createMenu();
     createControls();
 
     setFixedWidth(tw(Width - FrameWidth));
-    setMinimumHeight(menuHeight() + tw(MinHeight - FrameHeight));
+    setMinimumHeight(m_height.minimumPixels(menuHeight()));
     setWindowHeight(MinHeight);
 
     if (!mainListFileName.isEmpty()) {
@@ -223,8 +224,8 @@ int frmListEditor::menuHeight() const
 
 void frmListEditor::setWindowHeight(int twips)
 {
-    m_height = qMax(twips, MinHeight);
-    resize(tw(Width - FrameWidth), menuHeight() + tw(m_height - FrameHeight));
+    m_height.set(twips);
+    resize(tw(Width - FrameWidth), m_height.pixels(menuHeight()));
     layOutControls();
 }
 
@@ -252,11 +253,7 @@ void frmListEditor::resizeEvent(QResizeEvent *event)
     // A height that someone else gave the window (the learner dragging its border) becomes
     // the window's height; the width is fixed and the least height is the minimum, so the
     // window system keeps to both.
-    const int pixels = event->size().height();
-    if (pixels <= minimumHeight())
-        m_height = MinHeight;
-    else if (pixels != menuHeight() + tw(m_height - FrameHeight))
-        m_height = qMax((pixels - menuHeight()) * 15 + FrameHeight, MinHeight);
+    m_height.follow(event->size().height(), menuHeight());
     layOutControls();
 }
 
@@ -272,14 +269,10 @@ void frmListEditor::changeEvent(QEvent *event)
 
 void frmListEditor::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        // The menu bar knows its true height once the window's style and font are applied.
-        setMinimumHeight(menuHeight() + tw(MinHeight - FrameHeight));
-        setWindowHeight(m_height);
-        centreOnOwner(this, parentWidget() ? parentWidget()->window() : nullptr);
-    }
+    // The menu bar knows its true height once the window's style and font are applied.
+    setMinimumHeight(m_height.minimumPixels(menuHeight()));
+    setWindowHeight(m_height.twips());
+    ProgramDialog::showEvent(event);
 }
 
 void frmListEditor::keyPressEvent(QKeyEvent *event)

@@ -2,9 +2,9 @@
 
 #include "core/ListEditorModel.h"
 #include "core/WordImport.h"
+#include "ui/modFormFunctions.h"
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
-
-#include <QDialog>
 
 #include <optional>
 
@@ -20,7 +20,7 @@ class QPushButton;
 // The list editor: builds and edits a word list, reads and writes list files, and hands the
 // name of its list back to the main window when it closes. The rules of Add and Remove live in
 // ListEditorModel; this window shows its state and passes the learner's actions on.
-class frmListEditor : public QDialog
+class frmListEditor : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -44,7 +44,7 @@ public:
     static constexpr int Width = 4695;
     static constexpr int MinHeight = 4000;
     void setWindowHeight(int twips);
-    int windowHeight() const { return m_height; }
+    int windowHeight() const { return m_height.twips(); }
 
     // Reads the file into the list (append: after the rows already there). False, with the
     // reason shown, when the file is missing, unreadable or would make the list too long; the
@@ -108,8 +108,7 @@ private:
     // what the learner typed until another row is selected.
     static constexpr int NoBoxesRow = -2; // the pair at that row is gone
     int m_boxesRow = -1;
-    int m_height = MinHeight;
-    bool m_centred = false;
+    TwipsHeight m_height;
 
     QMenuBar *m_menuBar;
     QWidget *m_client;

@@ -1,6 +1,5 @@
 #include "ui/frmScore.h"
 
-#include "ui/DialogFrame.h"
 #include "ui/frmScoreName.h"
 #include "ui/modFormFunctions.h"
 
@@ -46,12 +45,11 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &geometry,
 
 frmScore::frmScore(TestState &state, bool viewOnly, ScoreStore &store, Prompter &prompter,
                    QWidget *parent)
-    : QDialog(parent), m_prompter(prompter)
+    : ProgramDialog(parent, Border::FixedDialog), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmScore"));
     setWindowTitle(QStringLiteral("High Scores"));
-    setFixedDialogFrame(this, 3735, 4305);
-    takeOwnerIcon(this);
+    setFixedTwips(3735, 4305);
 
     buildTable();
     buildResults();
@@ -148,10 +146,4 @@ void frmScore::showTable()
             cell->setFont(font);
         }
     }
-}
-
-void frmScore::showEvent(QShowEvent *event)
-{
-    centreOnOwnerWindow(this);
-    QDialog::showEvent(event);
 }

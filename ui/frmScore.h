@@ -2,9 +2,8 @@
 
 #include "core/HighScoreTable.h"
 #include "core/TestState.h"
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
-
-#include <QDialog>
 
 class QGroupBox;
 class QLabel;
@@ -13,15 +12,12 @@ class QPushButton;
 // "High Scores": the table of the eight best scores, alone (viewOnly) or with the results of the
 // test just finished. A result that enters the table asks the name and is written back before the
 // window is shown.
-class frmScore : public QDialog
+class frmScore : public ProgramDialog
 {
     Q_OBJECT
 public:
     frmScore(TestState &state, bool viewOnly, ScoreStore &store,
              Prompter &prompter = defaultPrompter(), QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildTable();

@@ -2,7 +2,6 @@
 
 #include "core/modGerLanguage.h"
 #include "core/modStringFunctions.h"
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 
@@ -12,12 +11,11 @@
 #include <QPushButton>
 
 frmScoreName::frmScoreName(Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_prompter(prompter)
+    : ProgramDialog(parent, Border::FixedDialog, Place::OnScreen), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmScoreName"));
     setWindowTitle(QStringLiteral("High Score!"));
-    setFixedDialogFrame(this, 3375, 1485);
-    takeOwnerIcon(this);
+    setFixedTwips(3375, 1485);
 
     m_lblCaption = new QLabel(this);
     m_lblCaption->setTextFormat(Qt::PlainText);
@@ -69,10 +67,4 @@ void frmScoreName::reject()
 {
     // No entry goes into the table without a name.
     accept();
-}
-
-void frmScoreName::showEvent(QShowEvent *event)
-{
-    centreForm(this);
-    QDialog::showEvent(event);
 }

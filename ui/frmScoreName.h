@@ -1,15 +1,14 @@
 #pragma once
 
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // "High Score!": asks the learner's name for a new entry of the high-score table.
-class frmScoreName : public QDialog
+class frmScoreName : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -21,9 +20,6 @@ public:
     // The window only closes with a name, whether by OK, Enter, Esc or the close box.
     void accept() override;
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     bool keyDown(QKeyEvent *event);

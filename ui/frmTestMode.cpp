@@ -1,7 +1,6 @@
 #include "ui/frmTestMode.h"
 
 #include "settings/modLoadTestModes.h"
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 
 #include <QButtonGroup>
@@ -27,12 +26,11 @@ T *named(T *widget, const char *name, const QRect &geometry)
 }
 } // namespace
 
-frmTestMode::frmTestMode(TestState &state, QWidget *parent) : QDialog(parent), m_state(state)
+frmTestMode::frmTestMode(TestState &state, QWidget *parent) : ProgramDialog(parent, Border::FixedDialog), m_state(state)
 {
     setObjectName(QStringLiteral("frmTestMode"));
     setWindowTitle(QStringLiteral("Configure Test"));
-    setFixedDialogFrame(this, 5010, 3795);
-    takeOwnerIcon(this);
+    setFixedTwips(5010, 3795);
 
     buildLeftColumn();
     buildRightColumn();
@@ -267,10 +265,4 @@ void frmTestMode::accept()
     m_config.apply(m_state);
     saveTestModes(m_state);
     QDialog::accept();
-}
-
-void frmTestMode::showEvent(QShowEvent *event)
-{
-    centreOnOwnerWindow(this);
-    QDialog::showEvent(event);
 }

@@ -2,8 +2,7 @@
 
 #include "core/TestConfig.h"
 #include "core/TestState.h"
-
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,16 +15,13 @@ class QRadioButton;
 
 // "Configure Test": how the next test runs. The rules are TestConfig's; OK writes the choices
 // into the test state and the settings store, Cancel (Esc, the close box) writes nothing.
-class frmTestMode : public QDialog
+class frmTestMode : public ProgramDialog
 {
     Q_OBJECT
 public:
     explicit frmTestMode(TestState &state, QWidget *parent = nullptr);
 
     void accept() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildLeftColumn();

@@ -1,17 +1,15 @@
 #include "ui/frmUmlautHelp.h"
 
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-frmUmlautHelp::frmUmlautHelp(QWidget *parent) : QDialog(parent)
+frmUmlautHelp::frmUmlautHelp(QWidget *parent) : ProgramDialog(parent, Border::FixedDialog)
 {
     setObjectName(QStringLiteral("frmUmlautHelp"));
     setWindowTitle(QStringLiteral("Special Characters"));
-    setFixedDialogFrame(this, 3630, 2070);
-    takeOwnerIcon(this);
+    setFixedTwips(3630, 2070);
 
     auto *lblInfo = new QLabel(
         QStringLiteral("To type the umlauted characters, hold down ALT while you press the letter "
@@ -28,10 +26,4 @@ frmUmlautHelp::frmUmlautHelp(QWidget *parent) : QDialog(parent)
     btnOK->setGeometry(twRect(1268, 1590, 1095, 375));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &frmUmlautHelp::accept);
-}
-
-void frmUmlautHelp::showEvent(QShowEvent *event)
-{
-    centreOnOwnerWindow(this);
-    QDialog::showEvent(event);
 }

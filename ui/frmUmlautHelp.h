@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 // "Special Characters": how to type the umlauts and ß.
-class frmUmlautHelp : public QDialog
+class frmUmlautHelp : public ProgramDialog
 {
     Q_OBJECT
 public:
     explicit frmUmlautHelp(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

@@ -1,18 +1,16 @@
 #include "ui/frmUpdates.h"
 
-#include "ui/DialogFrame.h"
 #include "ui/frmAbout.h"
 #include "ui/modFormFunctions.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-frmUpdates::frmUpdates(QWidget *parent) : QDialog(parent)
+frmUpdates::frmUpdates(QWidget *parent) : ProgramDialog(parent, Border::FixedDialog)
 {
     setObjectName(QStringLiteral("frmUpdates"));
     setWindowTitle(QStringLiteral("Program Updates"));
-    setFixedDialogFrame(this, 3330, 1905);
-    takeOwnerIcon(this);
+    setFixedTwips(3330, 1905);
 
     auto *lblInfo = new QLabel(QStringLiteral("If you would like to receive updated versions of "
                                               "this program free of charge, send and email to:"),
@@ -32,10 +30,4 @@ frmUpdates::frmUpdates(QWidget *parent) : QDialog(parent)
     btnOK->setGeometry(twRect(1118, 1410, 1095, 375));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &frmUpdates::accept);
-}
-
-void frmUpdates::showEvent(QShowEvent *event)
-{
-    centreOnOwnerWindow(this);
-    QDialog::showEvent(event);
 }

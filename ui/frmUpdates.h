@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 // "Program Updates": where to ask for new versions.
-class frmUpdates : public QDialog
+class frmUpdates : public ProgramDialog
 {
     Q_OBJECT
 public:
     explicit frmUpdates(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

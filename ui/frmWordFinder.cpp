@@ -6,7 +6,6 @@
 #include "core/modGerLanguage.h"
 #include "ui/ListGateway.h"
 #include "ui/PairedLists.h"
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 
@@ -44,13 +43,13 @@ const QString NoItemsFound = QStringLiteral("No items found");
 } // namespace
 
 frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_prompter(prompter)
+    : ProgramDialog(parent, Border::Fixed),
+      m_prompter(prompter),
+      m_height(DesignHeight, MinHeight, FrameHeight)
 {
     setObjectName(QStringLiteral("frmWordFinder"));
     setWindowTitle(QStringLiteral("Word Finder"));
     setWindowIcon(listEditorIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
 
     auto label = [this](const char *name, const QString &text) {
         auto *l = new QLabel(text, this);
@@ -200,14 +199,14 @@ bool frmWordFinder::englishKey(QKeyEvent *event)
 
 void frmWordFinder::setWindowHeight(int twips)
 {
-    m_height = qMax(twips, MinHeight);
-    setFixedSize(tw(Width - FrameWidth), tw(m_height - FrameHeight));
+    m_height.set(twips);
+    setFixedSize(tw(Width - FrameWidth), m_height.pixels());
     layOutControls();
 }
 
 void frmWordFinder::layOutControls()
 {
-    const int h = m_height;
+    const int h = m_height.twips();
     m_lblGerman->setGeometry(twRect(GermanLeft, HeadingTop, ColumnWidth, LabelHeight));
     m_lblEnglish->setGeometry(twRect(EnglishLeft, HeadingTop, ColumnWidth, LabelHeight));
     m_line->setGeometry(
@@ -226,16 +225,8 @@ void frmWordFinder::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     // Only a size that someone else gave the window needs the rule again.
-    const QSize wanted(tw(Width - FrameWidth), tw(m_height - FrameHeight));
-    if (event->size() != wanted)
-        setWindowHeight(event->size().height() * 15 + FrameHeight);
-}
-
-void frmWordFinder::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnOwnerWindow(this);
+    if (event->size() != QSize(tw(Width - FrameWidth), m_height.pixels())) {
+        m_height.follow(event->size().height());
+        setWindowHeight(m_height.twips());
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Finders.h"
+#include "ui/modFormFunctions.h"
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
-
-#include <QDialog>
 
 class PairedLists;
 class QFrame;
@@ -15,7 +15,7 @@ class QPushButton;
 
 // Searches the open word list from either language: every pair whose entry on the searched side
 // contains the typed text, ignoring case. Reads the list itself when it is built; changes nothing.
-class frmWordFinder : public QDialog
+class frmWordFinder : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
     static constexpr int MinHeight = 3500;
     static constexpr int DesignHeight = 4140;
     void setWindowHeight(int twips);
-    int windowHeight() const { return m_height; }
+    int windowHeight() const { return m_height.twips(); }
 
     void findFromGerman();
     void findFromEnglish();
@@ -37,7 +37,6 @@ public:
     const WordList &pairs() const { return m_pairs; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -49,8 +48,7 @@ private:
 
     Prompter &m_prompter;
     WordList m_pairs;
-    int m_height = DesignHeight;
-    bool m_centred = false;
+    TwipsHeight m_height;
 
     QLabel *m_lblGerman;
     QLabel *m_lblEnglish;

@@ -1,5 +1,7 @@
 #include "ui/frmWortelloControls.h"
 
+#include "ui/modFormFunctions.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,8 +109,7 @@ void LineControl::paintEvent(QPaintEvent *)
     QPen pen(m_colour, m_borderWidth);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    const QLineF pixels(m_ends.x1() / 15.0, m_ends.y1() / 15.0, m_ends.x2() / 15.0,
-                        m_ends.y2() / 15.0);
+    const QLineF pixels(m_ends.p1() / TwipsPerPixel, m_ends.p2() / TwipsPerPixel);
     // A one-pixel line lies on the pixel row it names, not across two rows.
     const qreal offset = (m_borderWidth % 2) ? 0.5 : 0.0;
     painter.drawLine(pixels.translated(0, offset));

@@ -88,7 +88,7 @@ void frmWortello::scaleLine(int a, int b)
 void frmWortello::setClientTwips(double width, double height)
 {
     m_clientTwips = QRectF(0, 0, width, height);
-    m_panel->setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    m_panel->setFixedSize(tw(width), tw(height));
     // The window takes its new size now, so that centring sees it.
     if (layout())
         layout()->activate();

@@ -3,7 +3,6 @@
 #include "core/MistakeExplainer.h"
 #include "core/modGerLanguage.h"
 #include "core/modStringFunctions.h"
-#include "ui/DialogFrame.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 #include "ui/modObject.h"
@@ -48,8 +47,8 @@ void shiftPixels(QWidget *control, int right, int down, int wider = 0)
     if (right == 0 && down == 0 && wider == 0)
         return;
     const QRectF twips = twipsGeometry(control);
-    placeTwips(control, twips.x() + right * 15.0, twips.y() + down * 15.0,
-               twips.width() + wider * 15.0, twips.height());
+    placeTwips(control, twips.x() + twipsOf(right), twips.y() + twipsOf(down),
+               twips.width() + twipsOf(wider), twips.height());
 }
 
 // Room the window manager's frame takes beside the window, on both sides together.
@@ -59,7 +58,7 @@ constexpr int FrameAllowance = 40;
 
 frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
                    Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_prompter(prompter), m_expected(state.ger)
+    : ProgramDialog(parent, Border::Fixed), m_prompter(prompter), m_expected(state.ger)
 {
     const QString mistake = mistakeLine(state.ger, typed, state.askEnglish, state.eng);
     const int below = mistake.isEmpty() ? 0 : RowStep;
@@ -67,9 +66,6 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
 
     setObjectName(QStringLiteral("frmWrong"));
     setWindowTitle(QStringLiteral("Wrong"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
 
     const Qt::Alignment right = Qt::AlignRight;
     const Qt::Alignment left = Qt::AlignLeft;
@@ -120,7 +116,7 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     placeTwips(OKbutton, (ClientWidth - 1095) / 2.0, 2340 + below, 1095, 375);
     connect(OKbutton, &QPushButton::clicked, this, &frmWrong::confirm);
 
-    setFixedSize(tw(ClientWidth), twipsToPixels(m_clientHeight));
+    setFixedTwips(ClientWidth, m_clientHeight);
     if (largeSize)
         enlarge();
     fitEntries();
@@ -167,7 +163,7 @@ void frmWrong::enlarge()
     // The box gives up height, but never so much that its larger type is cut off.
     setTwipsHeight(inputBox, std::max(twipsGeometry(inputBox).height() - 195,
                                       textBoxMinimumTwips(inputBox)));
-    setFixedSize(twipsToPixels(ClientWidth * 3 / 2.0), twipsToPixels(m_clientHeight * 3 / 2.0));
+    setFixedTwips(ClientWidth * 3 / 2.0, m_clientHeight * 3 / 2.0);
 }
 
 void frmWrong::fitEntries()
@@ -210,7 +206,7 @@ void frmWrong::fitEntries()
             caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
         const int before = value->height();
         const int height = std::max(before, value->heightForWidth(value->width()));
-        setTwipsHeight(value, height * 15.0);
+        setTwipsHeight(value, twipsOf(height));
         grown += height - before;
     }
     for (QWidget *control : {static_cast<QWidget *>(lblPleaseType),
@@ -254,8 +250,7 @@ void frmWrong::keyPressEvent(QKeyEvent *event)
 
 void frmWrong::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    centreOnOwnerWindow(this);
+    ProgramDialog::showEvent(event);
     inputBox->setFocus();
     // Announced as a message box announces itself, so the verdict is read without a search.
     QAccessibleEvent alert(this, QAccessible::Alert);

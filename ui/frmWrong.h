@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/TestState.h"
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +10,7 @@ class QPushButton;
 
 // The "Wrong" dialog: shows the prompt, the expected answer and the struck-through guess, and
 // stays open until the expected answer has been typed (or its close box is used).
-class frmWrong : public QDialog
+class frmWrong : public ProgramDialog
 {
     Q_OBJECT
 public:

@@ -1,7 +1,6 @@
 #include "ui/frmWrongWords.h"
 
 #include "core/modFileFunctions.h"
-#include "ui/DialogFrame.h"
 #include "ui/ListGateway.h"
 #include "ui/PairedLists.h"
 #include "ui/frmWrong.h"
@@ -23,12 +22,11 @@ constexpr int ListTop = 360;
 } // namespace
 
 frmWrongWords::frmWrongWords(const TestState &state, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_prompter(prompter)
+    : ProgramDialog(parent, Border::FixedDialog), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmWrongWords"));
     setWindowTitle(QStringLiteral("Wrong Words"));
-    setFixedDialogFrame(this, ClientWidth, ClientHeight);
-    takeOwnerIcon(this);
+    setFixedTwips(ClientWidth, ClientHeight);
 
     m_lblEnglish = new QLabel(QStringLiteral("English"), this);
     m_lblEnglish->setObjectName(QStringLiteral("lblEnglish"));
@@ -104,12 +102,6 @@ void frmWrongWords::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     layoutForHeight();
-}
-
-void frmWrongWords::showEvent(QShowEvent *event)
-{
-    centreOnOwnerWindow(this);
-    QDialog::showEvent(event);
 }
 
 void frmWrongWords::saveToFile()

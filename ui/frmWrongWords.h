@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/TestState.h"
+#include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
-
-#include <QDialog>
 
 class PairedLists;
 class QLabel;
@@ -12,7 +11,7 @@ class QPushButton;
 
 // "Wrong Words": the pairs answered wrongly in the test just ended, German under "German"
 // whichever side was asked, with a command to save them as a word list of their own.
-class frmWrongWords : public QDialog
+class frmWrongWords : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -21,7 +20,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void saveToFile();

@@ -33,18 +33,6 @@ void setCaptionFromFile(QWidget *window, const QString &prefix, const QString &p
     window->setWindowTitle(caption);
 }
 
-int screenWidth()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
-}
-
-int screenHeight()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
-
 namespace {
 
 // The frame round a window: the window manager's once it has framed the window; before that

@@ -1,5 +1,7 @@
 #include "ui/modObject.h"
 
+#include "ui/modFormFunctions.h"
+
 #include <QApplication>
 #include <QVariant>
 #include <QWidget>
@@ -10,17 +12,10 @@ namespace {
 const char *const TwipsProperty = "twipsGeometry";
 }
 
-int twipsToPixels(double twips)
-{
-    return int(std::floor(twips / 15.0 + 0.5));
-}
-
 void placeTwips(QWidget *control, const QRectF &twips)
 {
     control->setProperty(TwipsProperty, twips);
-    const int left = twipsToPixels(twips.left());
-    const int top = twipsToPixels(twips.top());
-    control->setGeometry(left, top, twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+    control->setGeometry(twRect(twips.left(), twips.top(), twips.width(), twips.height()));
 }
 
 void placeTwips(QWidget *control, double left, double top, double width, double height)
@@ -34,8 +29,8 @@ QRectF twipsGeometry(const QWidget *control)
     if (stored.isValid())
         return stored.toRectF();
     const QRect pixels = control->geometry();
-    return QRectF(pixels.x() * 15.0, pixels.y() * 15.0, pixels.width() * 15.0,
-                  pixels.height() * 15.0);
+    return QRectF(twipsOf(pixels.x()), twipsOf(pixels.y()), twipsOf(pixels.width()),
+                  twipsOf(pixels.height()));
 }
 
 void setTwipsHeight(QWidget *control, double height)
@@ -48,7 +43,7 @@ void setTwipsHeight(QWidget *control, double height)
 double textBoxMinimumTwips(const QWidget *box)
 {
     // A line of the box's type and a pixel of frame above and below it.
-    return (box->fontMetrics().height() + 2) * 15.0;
+    return twipsOf(box->fontMetrics().height() + 2);
 }
 
 void scaleObject(QWidget *control, int a, int b)

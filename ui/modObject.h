@@ -12,13 +12,10 @@ class QWidget;
 void placeTwips(QWidget *control, double left, double top, double width, double height);
 void placeTwips(QWidget *control, const QRectF &twips);
 
-// The remembered twips, or the pixel geometry times 15 for a control never placed in twips.
+// The remembered twips, or the pixel geometry in twips for a control never placed in twips.
 QRectF twipsGeometry(const QWidget *control);
 
 void setTwipsHeight(QWidget *control, double height);
-
-// Nearest whole pixel of a length in twips, halves up.
-int twipsToPixels(double twips);
 
 // The least height in twips at which a one-line box still shows its text whole.
 double textBoxMinimumTwips(const QWidget *box);

@@ -1,7 +1,6 @@
 # Window sources of wortello_ui: results and high scores, the review of wrong words, the test
 # configuration and the information windows.
 target_sources(wortello_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/DialogFrame.h ${CMAKE_CURRENT_LIST_DIR}/DialogFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmScore.h ${CMAKE_CURRENT_LIST_DIR}/frmScore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmScoreName.h ${CMAKE_CURRENT_LIST_DIR}/frmScoreName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmWrongWords.h ${CMAKE_CURRENT_LIST_DIR}/frmWrongWords.cpp

@@ -251,8 +251,8 @@ void tst_displayOptions::wrongDialogInLargeSize()
     frmWrong large(state, QStringLiteral("die Katze"), true, prompter);
 
     QCOMPARE(normal.size(), QSize(tw(frmWrong::ClientWidth), tw(frmWrong::ClientHeight)));
-    QCOMPARE(large.size(), QSize(twipsToPixels(frmWrong::ClientWidth * 1.5),
-                                 twipsToPixels(frmWrong::ClientHeight * 1.5)));
+    QCOMPARE(large.size(), QSize(tw(frmWrong::ClientWidth * 1.5),
+                                 tw(frmWrong::ClientHeight * 1.5)));
     for (const char *name : {"lblEnglish", "dispEng", "dispGer", "lblPleaseType", "OKbutton"}) {
         auto *small = normal.findChild<QWidget *>(QString::fromLatin1(name));
         auto *big = large.findChild<QWidget *>(QString::fromLatin1(name));
