@@ -3,7 +3,6 @@
 #include <QRect>
 #include <QString>
 
-class QListWidget;
 class QWidget;
 
 // Window and control sizes are given in twips: 15 twips to a device-independent pixel.
@@ -34,5 +33,3 @@ int screenHeight();
 // A tooltip that shows the text exactly as it is, markup and runs of spaces included, wrapped
 // when it is long.
 QString literalToolTip(const QString &text);
-// Every row of the list shows its whole entry as a tooltip, for rows too long for the list.
-void showWholeRowsAsToolTips(QListWidget *list);
