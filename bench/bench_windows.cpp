@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,7 +20,8 @@ void BM_OpenListEditor(benchmark::State &state)
         frmListEditor editor(path, fallback);
         editor.show();
         QApplication::processEvents();
-        if (editor.findChild<QListWidget *>(QStringLiteral("lstGerman"))->count() != MaxWordPairs)
+        if (editor.findChild<QListView *>(QStringLiteral("lstGerman"))->model()->rowCount()
+            != MaxWordPairs)
             state.SkipWithError("the editor did not show every pair");
     }
 }

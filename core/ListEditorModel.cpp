@@ -1,8 +1,9 @@
 #include "core/ListEditorModel.h"
 
 #include "core/modGerLanguage.h"
-#include "core/modListBoxFunctions.h"
 #include "core/modStringFunctions.h"
+
+#include <algorithm>
 
 namespace {
 // A comma or a line break would split the entry in two in the file; pasted text may hold them.
@@ -28,16 +29,30 @@ QString listTooLongText(qsizetype pairs)
         .arg(pairs)
         .arg(MaxWordPairs);
 }
+
+// The first row whose German (or English) entry is exactly the text; -1 when none is.
+int rowOf(const WordList &pairs, bool german, const QString &text)
+{
+    const auto found = std::find_if(pairs.cbegin(), pairs.cend(), [&](const WordPair &pair) {
+        return (german ? pair.german : pair.english) == text;
+    });
+    return found == pairs.cend() ? -1 : int(found - pairs.cbegin());
 }
 
-WordList ListEditorModel::pairs() const
+QStringList germanEntries(const WordList &pairs)
 {
-    WordList rows;
-    rows.reserve(m_german.size());
-    for (qsizetype i = 0; i < m_german.size(); ++i)
-        rows.append({m_german.at(i), m_english.at(i)});
-    return rows;
+    QStringList entries;
+    entries.reserve(pairs.size());
+    for (const WordPair &pair : pairs)
+        entries.append(pair.german);
+    return entries;
 }
+}
+
+ListEditorModel::ListEditorModel() : m_rows(std::make_unique<WordListModel>()) {}
+ListEditorModel::~ListEditorModel() = default;
+ListEditorModel::ListEditorModel(ListEditorModel &&) noexcept = default;
+ListEditorModel &ListEditorModel::operator=(ListEditorModel &&) noexcept = default;
 
 void ListEditorModel::setSelectedRow(int row)
 {
@@ -51,7 +66,7 @@ QString ListEditorModel::countLabel() const
 
 bool ListEditorModel::load(const WordList &pairs, bool append, QString *error)
 {
-    const qsizetype total = (append ? m_german.size() : 0) + pairs.size();
+    const qsizetype total = (append ? count() : 0) + pairs.size();
     if (total > MaxWordPairs) {
         if (error)
             *error = listTooLongText(total);
@@ -59,14 +74,11 @@ bool ListEditorModel::load(const WordList &pairs, bool append, QString *error)
     }
     if (error)
         error->clear();
-    if (!append) {
-        m_german.clear();
-        m_english.clear();
+    if (append) {
+        m_rows->appendPairs(pairs);
+    } else {
+        m_rows->setPairs(pairs);
         m_selected = -1;
-    }
-    for (const WordPair &pair : pairs) {
-        m_german.append(pair.german);
-        m_english.append(pair.english);
     }
     // Merging another file is a change that still has to be saved; opening one is not.
     if (append)
@@ -76,8 +88,7 @@ bool ListEditorModel::load(const WordList &pairs, bool append, QString *error)
 
 void ListEditorModel::clear()
 {
-    m_german.clear();
-    m_english.clear();
+    m_rows->clear();
     m_selected = -1;
     m_changed = false;
 }
@@ -119,8 +130,7 @@ bool ListEditorModel::add(QString germanInput, QString englishInput, EditorPromp
     }
 
     const int row = m_selected < 0 ? count() : m_selected + 1;
-    m_german.insert(row, trimSpaces(germanInput));
-    m_english.insert(row, trimSpaces(englishInput));
+    m_rows->insertPair(row, {trimSpaces(germanInput), trimSpaces(englishInput)});
     m_selected = row;
     m_changed = true;
     return true;
@@ -147,8 +157,11 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
 {
     const QString g = trimSpaces(germanInput);
     const QString e = trimSpaces(englishInput);
-    const bool germanKnown = listContains(m_german, g);
-    const bool englishKnown = listContains(m_english, e);
+    const WordList &pairs = m_rows->pairs();
+    const int germanRow = rowOf(pairs, true, g);
+    const int englishRow = rowOf(pairs, false, e);
+    const bool germanKnown = germanRow >= 0;
+    const bool englishKnown = englishRow >= 0;
 
     if (!germanKnown && !englishKnown) {
         if (isCapitalAt(germanInput, 1)
@@ -157,7 +170,7 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
             germanInput = prompts.chooseArticle() + u' ' + germanInput;
         }
         const QString g2 = trimSpaces(germanInput);
-        if (!isNoun(g2) || !sameNounInList(m_german, g2))
+        if (!isNoun(g2) || !sameNounInList(germanEntries(pairs), g2))
             return true;
         prompts.warn(QStringLiteral("German word is already in the list with a different article"),
                      QStringLiteral("Noun already in list"));
@@ -171,19 +184,17 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
     }
 
     // Exactly one of the two is in the list: offer to give it the other as its new partner.
-    int row;
+    const int row = germanKnown ? germanRow : englishRow;
     QString known;
     QString oldPartner;
     QString newPartner;
     if (germanKnown) {
-        row = listIndexOf(m_german, g);
         known = germanInput;
-        oldPartner = m_english.at(row);
+        oldPartner = pairs.at(row).english;
         newPartner = trimSpaces(englishInput);
     } else {
-        row = listIndexOf(m_english, e);
         known = englishInput;
-        oldPartner = m_german.at(row);
+        oldPartner = pairs.at(row).german;
         newPartner = trimSpaces(germanInput);
     }
     setSelectedRow(row);
@@ -192,7 +203,9 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
                              + QStringLiteral("Would you like to change '") + oldPartner
                              + QStringLiteral("' to '") + newPartner + u'?';
     if (prompts.askYesNo(question, QStringLiteral("Change?"))) {
-        replaceItem(germanKnown ? m_english : m_german, newPartner, row);
+        WordPair changed = pairs.at(row);
+        (germanKnown ? changed.english : changed.german) = newPartner;
+        m_rows->setPair(row, changed);
         setSelectedRow(row);
         m_changed = true;
     }
@@ -203,8 +216,7 @@ bool ListEditorModel::removeSelected()
 {
     if (m_selected < 0)
         return false;
-    m_german.removeAt(m_selected);
-    m_english.removeAt(m_selected);
+    m_rows->removePair(m_selected);
     m_changed = true;
     if (count() == 0)
         m_selected = -1;

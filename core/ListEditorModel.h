@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/modFileFunctions.h"
+#include "core/WordListModel.h"
 
 #include <QStringList>
+
+#include <memory>
 
 // Questions, the article choice and warnings of the editor's Add command; the window shows them.
 class EditorPrompts
@@ -14,14 +16,21 @@ public:
     virtual void warn(const QString &text, const QString &title) = 0;     // warning icon, OK
 };
 
-// The list editor's list and its Add and Remove rules, apart from the window.
+// The list editor's list and its Add and Remove rules, apart from the window. The rows live in
+// one WordListModel, which the window's two lists show; every change here reaches them through
+// the model's own signals.
 class ListEditorModel
 {
 public:
-    const QStringList &german() const { return m_german; }
-    const QStringList &english() const { return m_english; }
-    int count() const { return int(m_german.size()); }
-    WordList pairs() const;
+    ListEditorModel();
+    ~ListEditorModel();
+    ListEditorModel(ListEditorModel &&) noexcept;
+    ListEditorModel &operator=(ListEditorModel &&) noexcept;
+
+    WordListModel &rows() { return *m_rows; }
+    const WordListModel &rows() const { return *m_rows; }
+    int count() const { return m_rows->count(); }
+    const WordList &pairs() const { return m_rows->pairs(); }
 
     int selectedRow() const { return m_selected; }
     void setSelectedRow(int row); // -1 for none
@@ -48,8 +57,8 @@ public:
     bool removeSelected();
 
 private:
-    QStringList m_german;
-    QStringList m_english;
+    // On the heap, so that the editor's model can be moved while views keep their pointer to it.
+    std::unique_ptr<WordListModel> m_rows;
     int m_selected = -1;
     bool m_changed = false;
 };

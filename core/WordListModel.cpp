@@ -24,10 +24,19 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return entry;
-    case Qt::ToolTipRole:
-        // A tooltip that looks like markup is rendered as markup: escape it inside a paragraph,
-        // which also lets a long entry wrap.
-        return entry.isEmpty() ? QVariant() : QVariant(QStringLiteral("<p>%1</p>").arg(entry.toHtmlEscaped()));
+    case Qt::ToolTipRole: {
+        if (entry.isEmpty())
+            return {};
+        const QString note = noteAt(index.row());
+        const QString text = note.isEmpty() ? entry : entry + u'\n' + note;
+        // A tooltip that looks like markup is rendered as markup: escape it inside a paragraph
+        // that keeps its line breaks and spaces, and lets a long entry wrap.
+        return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped());
+    }
+    case Qt::AccessibleDescriptionRole: {
+        const QString note = noteAt(index.row());
+        return note.isEmpty() ? QVariant() : QVariant(note);
+    }
     default:
         return {};
     }
@@ -56,6 +65,7 @@ void WordListModel::setPairs(WordList pairs)
 {
     beginResetModel();
     m_pairs = std::move(pairs);
+    m_notes.clear();
     endResetModel();
 }
 
@@ -74,6 +84,8 @@ void WordListModel::insertPair(int row, const WordPair &pair)
     row = std::clamp(row, 0, int(m_pairs.size()));
     beginInsertRows({}, row, row);
     m_pairs.insert(row, pair);
+    if (row < m_notes.size())
+        m_notes.insert(row, QString());
     endInsertRows();
 }
 
@@ -91,10 +103,20 @@ void WordListModel::removePair(int row)
         return;
     beginRemoveRows({}, row, row);
     m_pairs.removeAt(row);
+    if (row < m_notes.size())
+        m_notes.removeAt(row);
     endRemoveRows();
 }
 
 void WordListModel::clear()
 {
     setPairs({});
+}
+
+void WordListModel::setNotes(QStringList notes)
+{
+    m_notes = std::move(notes);
+    if (!m_pairs.isEmpty())
+        emit dataChanged(index(0, GermanColumn), index(rowCount() - 1, EnglishColumn),
+                         {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }

@@ -17,7 +17,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     // DisplayRole and EditRole: the entry. ToolTipRole: the whole entry, shown as plain text, for
-    // rows too narrow to show it.
+    // rows too narrow to show it, and under it the row's note if it has one.
+    // AccessibleDescriptionRole: the note.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
@@ -35,6 +36,12 @@ public:
     void removePair(int row);
     void clear();
 
+    // A line about each row, for both its entries (the review names the mistake made there).
+    // Notes move with their rows; new rows and a new list have none.
+    void setNotes(QStringList notes);
+    QString noteAt(int row) const { return m_notes.value(row); }
+
 private:
     WordList m_pairs;
+    QStringList m_notes;
 };

@@ -1,19 +1,51 @@
 #include "ui/PairedLists.h"
 
+#include "core/WordListModel.h"
+
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QPalette>
 #include <QScrollBar>
 
-PairedLists::PairedLists(QListWidget *german, QListWidget *english, Mode mode, QObject *parent)
+PairedLists::PairedLists(QListView *german, QListView *english, WordListModel *rows, Mode mode,
+                         QObject *parent)
     : QObject(parent),
       m_german(german),
       m_english(english),
+      m_rows(rows),
       m_germanViewport(german->viewport()),
       m_englishViewport(english->viewport()),
       m_mode(mode)
 {
-    for (QListWidget *list : {m_german, m_english}) {
+    // While the model changes rows, each list's selection follows on its own, one list after the
+    // other; none of that is the learner's doing, and nothing may mirror. These connections come
+    // before the lists', so the guard is up before either list hears of the change ...
+    for (auto aboutTo : {&QAbstractItemModel::rowsAboutToBeInserted,
+                         &QAbstractItemModel::rowsAboutToBeRemoved}) {
+        connect(m_rows, aboutTo, this, [this] { m_busy = true; });
+    }
+    connect(m_rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_busy = true; });
+
+    m_german->setModel(m_rows);
+    m_german->setModelColumn(WordListModel::GermanColumn);
+    m_english->setModel(m_rows);
+    m_english->setModelColumn(WordListModel::EnglishColumn);
+
+    // ... and these after them, so it comes down once both lists have followed.
+    for (auto done : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(m_rows, done, this, [this] {
+            m_busy = false;
+            alignTopRows();
+        });
+    }
+    // A new list starts at its first row.
+    connect(m_rows, &QAbstractItemModel::modelReset, this, [this] {
+        m_busy = false;
+        setTopRow(m_german, 0);
+        setTopRow(m_english, 0);
+    });
+
+    for (QListView *list : {m_german, m_english}) {
         // A scroll position counted in rows is the top row, the same number in both lists.
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         // A horizontal scroll bar in one list only would shorten it by a row and part the two
@@ -23,15 +55,16 @@ PairedLists::PairedLists(QListWidget *german, QListWidget *english, Mode mode, Q
         list->setUniformItemSizes(true);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->viewport()->installEventFilter(this);
-        QListWidget *partner = partnerOf(list);
+        QListView *partner = partnerOf(list);
         connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this, list, partner] { scrolled(list, partner); });
         // The current row changes before a mouse click selects it; the selection change
         // that follows mirrors the row as selected. The review mirrors only what the learner
         // does with the mouse or the keys, not the rows that commands select.
-        connect(list, &QListWidget::currentRowChanged, this,
+        QItemSelectionModel *selection = list->selectionModel();
+        connect(selection, &QItemSelectionModel::currentRowChanged, this,
                 [this, list, partner] { selectionChanged(list, partner); });
-        connect(list, &QListWidget::itemSelectionChanged, this,
+        connect(selection, &QItemSelectionModel::selectionChanged, this,
                 [this, list, partner] { selectionChanged(list, partner); });
         if (m_mode == Mode::Review)
             list->installEventFilter(this); // keys that move the selection
@@ -48,12 +81,12 @@ PairedLists::PairedLists(QListWidget *german, QListWidget *english, Mode mode, Q
     }
 }
 
-QListWidget *PairedLists::partnerOf(const QListWidget *list) const
+QListView *PairedLists::partnerOf(const QListView *list) const
 {
     return list == m_german ? m_english : m_german;
 }
 
-QListWidget *PairedLists::listOf(const QObject *watched) const
+QListView *PairedLists::listOf(const QObject *watched) const
 {
     // Pointers compared only: a list that is being destroyed can still send its viewport
     // events, and must not be asked for anything then.
@@ -64,94 +97,48 @@ QListWidget *PairedLists::listOf(const QObject *watched) const
     return nullptr;
 }
 
-void PairedLists::setRows(const QStringList &german, const QStringList &english)
+QModelIndex PairedLists::indexIn(const QListView *list, int row) const
 {
-    {
-        const QSignalBlocker blockGerman(m_german);
-        const QSignalBlocker blockEnglish(m_english);
-        m_german->clear();
-        m_english->clear();
-        m_german->addItems(german);
-        m_english->addItems(english);
-        m_german->setCurrentRow(-1);
-        m_english->setCurrentRow(-1);
-    }
-    setTopRow(m_german, 0);
-    setTopRow(m_english, 0);
-}
-
-void PairedLists::appendRows(const QStringList &german, const QStringList &english)
-{
-    {
-        const QSignalBlocker blockGerman(m_german);
-        const QSignalBlocker blockEnglish(m_english);
-        m_german->addItems(german);
-        m_english->addItems(english);
-    }
-    alignTopRows();
-}
-
-void PairedLists::insertRow(int row, const QString &german, const QString &english)
-{
-    {
-        const QSignalBlocker blockGerman(m_german);
-        const QSignalBlocker blockEnglish(m_english);
-        m_german->insertItem(row, german);
-        m_english->insertItem(row, english);
-    }
-    alignTopRows();
-}
-
-void PairedLists::removeRow(int row)
-{
-    {
-        // While one list has lost the row and the other not yet, nothing may mirror.
-        const QSignalBlocker blockGerman(m_german);
-        const QSignalBlocker blockEnglish(m_english);
-        delete m_german->takeItem(row);
-        delete m_english->takeItem(row);
-    }
-    alignTopRows();
-}
-
-void PairedLists::setRowTexts(int row, const QString &german, const QString &english)
-{
-    if (QListWidgetItem *item = m_german->item(row))
-        item->setText(german);
-    if (QListWidgetItem *item = m_english->item(row))
-        item->setText(english);
+    return m_rows->index(row, list->modelColumn());
 }
 
 int PairedLists::count() const
 {
-    return m_german->count();
+    return m_rows->rowCount();
+}
+
+int PairedLists::selectedRowOf(const QListView *list) const
+{
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
 void PairedLists::selectRow(int row)
 {
-    if (row < 0 || row >= m_german->count()) {
-        const QSignalBlocker block(m_german);
-        m_german->setCurrentRow(-1);
-        m_german->clearSelection();
-    } else {
-        const QSignalBlocker block(m_german);
-        m_german->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel *selection = m_german->selectionModel();
+    {
+        const bool wasBusy = m_busy;
+        m_busy = true;
+        if (row < 0 || row >= count())
+            selection->clear();
+        else
+            selection->setCurrentIndex(indexIn(m_german, row), QItemSelectionModel::ClearAndSelect);
+        m_busy = wasBusy;
     }
     mirror(m_german, m_english);
 }
 
 int PairedLists::selectedRow() const
 {
-    const QListWidgetItem *item = m_german->currentItem();
-    return item && item->isSelected() ? m_german->currentRow() : -1;
+    return selectedRowOf(m_german);
 }
 
-int PairedLists::topRow(const QListWidget *list) const
+int PairedLists::topRow(const QListView *list) const
 {
     return list->verticalScrollBar()->value();
 }
 
-void PairedLists::setTopRow(QListWidget *list, int row)
+void PairedLists::setTopRow(QListView *list, int row)
 {
     list->verticalScrollBar()->setValue(row);
 }
@@ -165,21 +152,20 @@ void PairedLists::alignTopRows()
     m_busy = wasBusy;
 }
 
-void PairedLists::mirror(QListWidget *from, QListWidget *to)
+void PairedLists::mirror(QListView *from, QListView *to)
 {
     if (m_busy)
         return;
     m_busy = true;
-    const int row = from->currentRow();
-    const bool selected = from->currentItem() && from->currentItem()->isSelected();
-    if (row < 0 || !selected || row >= to->count()) {
-        to->setCurrentRow(-1);
-        to->clearSelection();
+    const int row = selectedRowOf(from);
+    if (row < 0 || row >= count()) {
+        to->selectionModel()->clear();
     } else {
-        to->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        const QModelIndex index = indexIn(to, row);
+        to->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         // Bringing the row into view happens only in a shown list; a hidden one is brought
         // there here, so the two agree also before the window first appears.
-        to->scrollToItem(to->item(row));
+        to->scrollTo(index);
     }
     if (m_hook)
         m_hook();
@@ -187,13 +173,13 @@ void PairedLists::mirror(QListWidget *from, QListWidget *to)
     m_busy = false;
 }
 
-void PairedLists::selectionChanged(QListWidget *from, QListWidget *to)
+void PairedLists::selectionChanged(QListView *from, QListView *to)
 {
     if (m_mode != Mode::Review || m_pressed == from)
         mirror(from, to);
 }
 
-void PairedLists::scrolled(QListWidget *from, QListWidget *to)
+void PairedLists::scrolled(QListView *from, QListView *to)
 {
     if (m_busy)
         return;
@@ -208,7 +194,7 @@ bool PairedLists::eventFilter(QObject *watched, QEvent *event)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
         && type != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
-    QListWidget *list = listOf(watched);
+    QListView *list = listOf(watched);
     if (!list || !list->isEnabled())
         return QObject::eventFilter(watched, event);
     if (type == QEvent::MouseButtonPress) {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 #include <functional>
 
-class QListWidget;
+class QListView;
+class QModelIndex;
+class WordListModel;
 
-// Two list controls, German and English, showing the two sides of the same rows. After every
+// Two list views, German and English, showing the two columns of one WordListModel. After every
 // user action both stand on the same selected row and the same top row:
 //  - mirror step (A to B): B's selected row becomes A's, then A's top row becomes B's;
 //  - scroll step: when one list scrolls, the other's top row follows.
-// Which events run the mirror step depends on the window.
+// Which events run the mirror step depends on the window. Rows come and go through the model;
+// while it changes them nothing is mirrored, and afterwards both lists show the same top row.
 class PairedLists : public QObject
 {
     Q_OBJECT
@@ -22,47 +24,45 @@ public:
         Review,  // single selection; press, release and keys, not selection changes by commands
     };
 
-    PairedLists(QListWidget *german, QListWidget *english, Mode mode, QObject *parent = nullptr);
+    // The model stays the caller's and must outlive the pairing.
+    PairedLists(QListView *german, QListView *english, WordListModel *rows, Mode mode,
+                QObject *parent = nullptr);
 
-    // Replaces every row; no row is selected and both lists show the first row on top.
-    void setRows(const QStringList &german, const QStringList &english);
-    // Appends rows at the end; the selection stays.
-    void appendRows(const QStringList &german, const QStringList &english);
-    // Row changes of a single pair; none of them selects anything (the caller does).
-    void insertRow(int row, const QString &german, const QString &english);
-    void removeRow(int row);
-    void setRowTexts(int row, const QString &german, const QString &english);
     int count() const;
 
     // Selects the row in the German list as a command would (-1: none), mirror step included.
     void selectRow(int row);
     int selectedRow() const;
-    int topRow(const QListWidget *list) const;
-    void setTopRow(QListWidget *list, int row);
+    int topRow(const QListView *list) const;
+    void setTopRow(QListView *list, int row);
 
     // Runs between the two assignments of every mirror step (the editor fills its boxes here).
     void setMirrorHook(std::function<void()> hook) { m_hook = std::move(hook); }
 
-    QListWidget *german() const { return m_german; }
-    QListWidget *english() const { return m_english; }
+    QListView *german() const { return m_german; }
+    QListView *english() const { return m_english; }
+    WordListModel *rows() const { return m_rows; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void mirror(QListWidget *from, QListWidget *to);
-    void selectionChanged(QListWidget *from, QListWidget *to);
-    void scrolled(QListWidget *from, QListWidget *to);
+    QModelIndex indexIn(const QListView *list, int row) const;
+    int selectedRowOf(const QListView *list) const;
+    void mirror(QListView *from, QListView *to);
+    void selectionChanged(QListView *from, QListView *to);
+    void scrolled(QListView *from, QListView *to);
     void alignTopRows();
-    QListWidget *partnerOf(const QListWidget *list) const;
-    QListWidget *listOf(const QObject *watched) const;
+    QListView *partnerOf(const QListView *list) const;
+    QListView *listOf(const QObject *watched) const;
 
-    QListWidget *m_german;
-    QListWidget *m_english;
+    QListView *m_german;
+    QListView *m_english;
+    WordListModel *m_rows;
     const QObject *m_germanViewport;
     const QObject *m_englishViewport;
     Mode m_mode;
     bool m_busy = false;
-    QListWidget *m_pressed = nullptr; // the list under a mouse button held down
+    QListView *m_pressed = nullptr; // the list under a mouse button held down
     std::function<void()> m_hook;
 };

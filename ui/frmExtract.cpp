@@ -2,6 +2,7 @@
 
 #include "ui/AppResources.h"
 
+#include "core/WordListModel.h"
 #include "core/modFileFunctions.h"
 #include "ui/ListGateway.h"
 #include "ui/PairedLists.h"
@@ -9,7 +10,7 @@
 #include "ui/modFormFunctions.h"
 
 #include <QIcon>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 namespace {
@@ -17,8 +18,7 @@ constexpr int ClientWidth = 4230;
 constexpr int ClientHeight = 2985;
 } // namespace
 
-frmExtract::frmExtract(const QStringList &german, const QStringList &english, Prompter &prompter,
-                       QWidget *parent)
+frmExtract::frmExtract(const WordList &pairs, Prompter &prompter, QWidget *parent)
     : ProgramDialog(parent, Border::Sizable), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmExtract"));
@@ -29,15 +29,17 @@ frmExtract::frmExtract(const QStringList &german, const QStringList &english, Pr
     resize(tw(ClientWidth), tw(ClientHeight));
     setMinimumSize(tw(ClientWidth), tw(ClientHeight));
 
-    m_lstGerman = new QListWidget(this);
+    m_lstGerman = new QListView(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
     m_lstGerman->setAccessibleName(QStringLiteral("German words"));
     m_lstGerman->setGeometry(twRect(120, 120, 1935, 2205));
-    m_lstEnglish = new QListWidget(this);
+    m_lstEnglish = new QListView(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
     m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
     m_lstEnglish->setGeometry(twRect(2160, 120, 1935, 2205));
-    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Extract, this);
+    // Made after the lists, so that it outlives them when the window deletes its children.
+    m_rows = new WordListModel(this);
+    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, m_rows, PairedLists::Mode::Extract, this);
 
     m_btnSaveAs = new QPushButton(QStringLiteral("&Save Selected Words"), this);
     m_btnSaveAs->setObjectName(QStringLiteral("btnSaveAs"));
@@ -55,13 +57,13 @@ frmExtract::frmExtract(const QStringList &german, const QStringList &english, Pr
     setTabOrder(m_lstGerman, m_btnSaveAs);
     setTabOrder(m_btnSaveAs, m_btnHelp);
 
-    fillExtractLists(german, english);
+    fillExtractLists(pairs);
     m_lstGerman->setFocus();
 }
 
-void frmExtract::fillExtractLists(const QStringList &german, const QStringList &english)
+void frmExtract::fillExtractLists(const WordList &pairs)
 {
-    m_paired->setRows(german, english);
+    m_rows->setPairs(pairs);
 }
 
 void frmExtract::saveSelectedWords()
@@ -72,11 +74,10 @@ void frmExtract::saveSelectedWords()
         return;
     m_fileName = path;
 
-    WordList rows;
-    for (int row = 0; row < m_lstGerman->count(); ++row) {
-        if (m_lstGerman->item(row)->isSelected())
-            rows.append({m_lstGerman->item(row)->text(), m_lstEnglish->item(row)->text()});
-    }
+    QList<int> selected;
+    for (const QModelIndex &index : m_lstGerman->selectionModel()->selectedIndexes())
+        selected.append(index.row());
+    const WordList rows = m_rows->pairsAt(selected);
     // A file that could not be written is reported and the window stays, selection and all,
     // so the learner can choose another place.
     const ListGateway::WritePolicy policy{

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/modFileFunctions.h"
 #include "ui/ProgramDialog.h"
 #include "ui/Prompter.h"
 
-#include <QStringList>
-
 class PairedLists;
-class QListWidget;
+class QListView;
 class QPushButton;
+class WordListModel;
 
 // "Extract Words to File": saves the pairs selected in a copy of the editor's list as a new word
 // list. The editor's list is only read.
@@ -15,22 +15,23 @@ class frmExtract : public ProgramDialog
 {
     Q_OBJECT
 public:
-    frmExtract(const QStringList &german, const QStringList &english,
-               Prompter &prompter = defaultPrompter(), QWidget *parent = nullptr);
+    explicit frmExtract(const WordList &pairs, Prompter &prompter = defaultPrompter(),
+                        QWidget *parent = nullptr);
 
     // "&Save Selected Words": asks for the file, writes the selected rows in row order, and
     // closes after a write that succeeded.
     void saveSelectedWords();
 
 private:
-    void fillExtractLists(const QStringList &german, const QStringList &english);
+    void fillExtractLists(const WordList &pairs);
     void showHelp();
 
     Prompter &m_prompter;
     QString m_fileName;
 
-    QListWidget *m_lstGerman;
-    QListWidget *m_lstEnglish;
+    WordListModel *m_rows;
+    QListView *m_lstGerman;
+    QListView *m_lstEnglish;
     PairedLists *m_paired;
     QPushButton *m_btnSaveAs;
     QPushButton *m_btnHelp;

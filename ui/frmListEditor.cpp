@@ -14,7 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -172,13 +172,14 @@ void frmListEditor::createControls()
     m_lblNumWords->setToolTip(QStringLiteral("Total number of words in loaded list"));
     m_lblEnglish = label("lblEnglish", QStringLiteral("English"), Qt::AlignRight);
 
-    m_lstGerman = new QListWidget(m_client);
+    m_lstGerman = new QListView(m_client);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
     m_lstGerman->setAccessibleName(QStringLiteral("German words"));
-    m_lstEnglish = new QListWidget(m_client);
+    m_lstEnglish = new QListView(m_client);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
     m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
-    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Editor, this);
+    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, &m_model.rows(),
+                               PairedLists::Mode::Editor, this);
     m_paired->setMirrorHook([this] { fillInputBoxes(); });
 
     m_txtGerman = new QLineEdit(m_client);
@@ -358,10 +359,9 @@ void frmListEditor::fillInputBoxes()
     if (row == m_boxesRow)
         return;
     m_boxesRow = row;
-    const QListWidgetItem *german = row >= 0 ? m_lstGerman->item(row) : nullptr;
-    const QListWidgetItem *english = row >= 0 ? m_lstEnglish->item(row) : nullptr;
-    m_txtGerman->setText(german ? german->text() : QString());
-    m_txtEnglish->setText(english ? english->text() : QString());
+    const WordPair pair = row >= 0 ? m_model.rows().pairAt(row) : WordPair();
+    m_txtGerman->setText(pair.german);
+    m_txtEnglish->setText(pair.english);
 }
 
 void frmListEditor::showModelSelection()
@@ -379,18 +379,9 @@ void frmListEditor::syncState()
 void frmListEditor::addWords()
 {
     Prompts prompts(*this);
-    const bool inserted = m_model.add(m_txtGerman->text(), m_txtEnglish->text(), prompts);
-    const int row = m_model.selectedRow();
-    if (row >= 0) {
-        const QString &german = m_model.german().at(row);
-        const QString &english = m_model.english().at(row);
-        // A new row, or a pair whose partner the learner has just changed.
-        if (inserted)
-            m_paired->insertRow(row, german, english);
-        else
-            m_paired->setRowTexts(row, german, english);
-    }
-    m_paired->selectRow(row);
+    // A new row, or a pair whose partner the learner has just changed, is in the lists already.
+    m_model.add(m_txtGerman->text(), m_txtEnglish->text(), prompts);
+    m_paired->selectRow(m_model.selectedRow());
     m_txtGerman->clear();
     m_txtEnglish->clear();
     m_txtGerman->setFocus();
@@ -399,10 +390,8 @@ void frmListEditor::addWords()
 
 void frmListEditor::removeWords()
 {
-    const int row = m_model.selectedRow();
     if (!m_model.removeSelected())
         return;
-    m_paired->removeRow(row);
     // The row that takes the removed row's place is another pair, even at the same number.
     m_boxesRow = NoBoxesRow;
     m_paired->selectRow(m_model.selectedRow());

@@ -13,7 +13,7 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenuBar;
 class QPushButton;
 
@@ -115,8 +115,8 @@ private:
     QLabel *m_lblGerman;
     QLabel *m_lblNumWords;
     QLabel *m_lblEnglish;
-    QListWidget *m_lstGerman;
-    QListWidget *m_lstEnglish;
+    QListView *m_lstGerman;
+    QListView *m_lstEnglish;
     PairedLists *m_paired;
     QLineEdit *m_txtGerman;
     QLineEdit *m_txtEnglish;

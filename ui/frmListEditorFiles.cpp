@@ -3,7 +3,6 @@
 
 #include "core/modFileFunctions.h"
 #include "ui/ListGateway.h"
-#include "ui/PairedLists.h"
 #include "ui/frmExtract.h"
 #include "ui/modFormFunctions.h"
 
@@ -49,17 +48,12 @@ frmListEditor::LoadResult frmListEditor::readIntoList(const QString &path, bool 
     if (!read.ok())
         return LoadResult::NotRead;
     QString failure;
-    const int before = append ? m_model.count() : 0;
     if (!m_model.load(read.pairs, append, &failure)) {
         m_prompter.error(this, failure, QString::fromLatin1(MissingFileTitle));
         return LoadResult::NotRead;
     }
-    if (append) {
-        m_paired->appendRows(m_model.german().mid(before), m_model.english().mid(before));
-    } else {
-        m_paired->setRows(m_model.german(), m_model.english());
+    if (!append)
         m_boxesRow = -1;
-    }
     m_txtGerman->clear();
     m_txtEnglish->clear();
     m_mnuAdd->setEnabled(true);
@@ -77,7 +71,6 @@ void frmListEditor::newList()
     m_fileName.clear();
     updateCaption();
     m_model.clear();
-    m_paired->setRows({}, {});
     m_boxesRow = -1;
     m_txtGerman->clear();
     m_txtEnglish->clear();
@@ -189,7 +182,7 @@ void frmListEditor::closeEvent(QCloseEvent *event)
 
 void frmListEditor::extractWords()
 {
-    frmExtract extract(m_model.german(), m_model.english(), m_prompter, this);
+    frmExtract extract(m_model.pairs(), m_prompter, this);
     // QWidget's own setVisible: hiding through QDialog would end the editor's exec().
     const bool shown = isVisible();
     if (shown)

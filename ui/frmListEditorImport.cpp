@@ -4,7 +4,6 @@
 #include "core/SafeFile.h"
 #include "core/modFileFunctions.h"
 #include "ui/ImportDialogs.h"
-#include "ui/PairedLists.h"
 
 #include <QAction>
 #include <QDir>
@@ -108,13 +107,11 @@ void frmListEditor::importWords()
     if (!result->pairs.isEmpty()) {
         // As with a merged list: every pair after the list's own, none checked against them, and
         // a list that would grow past its greatest length is refused whole.
-        const int before = m_model.count();
         QString failure;
         if (!m_model.load(result->pairs, true, &failure)) {
             m_prompter.error(this, failure, ErrorTitle);
             return;
         }
-        m_paired->appendRows(m_model.german().mid(before), m_model.english().mid(before));
         m_txtGerman->clear();
         m_txtEnglish->clear();
         m_model.setListChanged(true);

@@ -2,6 +2,7 @@
 
 #include "ui/AppResources.h"
 
+#include "core/WordListModel.h"
 #include "core/modFileFunctions.h"
 #include "core/modGerLanguage.h"
 #include "ui/ListGateway.h"
@@ -14,7 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -70,13 +71,15 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
     m_line->setFrameShape(QFrame::HLine);
     m_line->setFrameShadow(QFrame::Sunken);
 
-    m_lstGerman = new QListWidget(this);
+    m_lstGerman = new QListView(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
     m_lstGerman->setAccessibleName(QStringLiteral("German words"));
-    m_lstEnglish = new QListWidget(this);
+    m_lstEnglish = new QListView(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
     m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
-    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Finder, this);
+    // Made after the lists, so that it outlives them when the window deletes its children.
+    m_found = new WordListModel(this);
+    m_paired = new PairedLists(m_lstGerman, m_lstEnglish, m_found, PairedLists::Mode::Finder, this);
 
     m_txtGermanIn = new QLineEdit(this);
     m_txtGermanIn->setObjectName(QStringLiteral("txtGermanIn"));
@@ -158,20 +161,10 @@ void frmWordFinder::find(SearchSide side)
     if (text.isEmpty())
         return;
 
-    const WordList found = findPairs(m_pairs, side, text);
-    QStringList german;
-    QStringList english;
-    german.reserve(found.size());
-    english.reserve(found.size());
-    for (const WordPair &pair : found) {
-        german.append(pair.german);
-        english.append(pair.english);
-    }
-    if (found.isEmpty()) {
-        german.append(NoItemsFound);
-        english.append(NoItemsFound);
-    }
-    m_paired->setRows(german, english);
+    WordList found = findPairs(m_pairs, side, text);
+    if (found.isEmpty())
+        found.append({NoItemsFound, NoItemsFound});
+    m_found->setPairs(std::move(found));
 
     m_lblGerSearch->setText(side == SearchSide::German ? text : QString());
     m_lblEngSearch->setText(side == SearchSide::English ? text : QString());

@@ -10,8 +10,9 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
+class WordListModel;
 
 // Searches the open word list from either language: every pair whose entry on the searched side
 // contains the typed text, ignoring case. Reads the list itself when it is built; changes nothing.
@@ -48,6 +49,7 @@ private:
 
     Prompter &m_prompter;
     WordList m_pairs;
+    WordListModel *m_found; // the rows the last search found
     TwipsHeight m_height;
 
     QLabel *m_lblGerman;
@@ -55,8 +57,8 @@ private:
     QFrame *m_line;
     QLabel *m_lblGerSearch;
     QLabel *m_lblEngSearch;
-    QListWidget *m_lstGerman;
-    QListWidget *m_lstEnglish;
+    QListView *m_lstGerman;
+    QListView *m_lstEnglish;
     PairedLists *m_paired;
     QLineEdit *m_txtGermanIn;
     QLineEdit *m_txtEnglishIn;

@@ -1,5 +1,6 @@
 #include "ui/frmWrongWords.h"
 
+#include "core/WordListModel.h"
 #include "core/modFileFunctions.h"
 #include "ui/ListGateway.h"
 #include "ui/PairedLists.h"
@@ -7,7 +8,7 @@
 #include "ui/modFormFunctions.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 namespace {
@@ -38,10 +39,10 @@ frmWrongWords::frmWrongWords(const TestState &state, Prompter &prompter, QWidget
     m_lblGerman->setAlignment(Qt::AlignCenter);
     m_lblGerman->setGeometry(twRect(2400, 90, 2160, 255));
 
-    m_lstEnglish = new QListWidget(this);
+    m_lstEnglish = new QListView(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
     m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
-    m_lstGerman = new QListWidget(this);
+    m_lstGerman = new QListView(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
     m_lstGerman->setAccessibleName(QStringLiteral("German words"));
 
@@ -58,25 +59,24 @@ frmWrongWords::frmWrongWords(const TestState &state, Prompter &prompter, QWidget
     setTabOrder(m_lstGerman, m_btnSave);
     setTabOrder(m_btnSave, m_btnClose);
 
-    m_pairs = new PairedLists(m_lstGerman, m_lstEnglish, PairedLists::Mode::Review, this);
+    // Made after the lists, so that it outlives them when the window deletes its children.
+    m_rows = new WordListModel(this);
+    m_pairs = new PairedLists(m_lstGerman, m_lstEnglish, m_rows, PairedLists::Mode::Review, this);
     // wrongGer holds what was typed: the German entries only when English was asked.
     const QStringList &german = state.askEnglish ? state.wrongGer : state.wrongEng;
     const QStringList &english = state.askEnglish ? state.wrongEng : state.wrongGer;
-    m_pairs->setRows(german, english);
+    WordList rows;
+    rows.reserve(german.size());
+    for (qsizetype row = 0; row < german.size() && row < english.size(); ++row)
+        rows.append({german.at(row), english.at(row)});
+    m_rows->setPairs(rows);
     // Long entries are cut at the list's edge; the tooltip shows them whole, and under them the
     // kind of mistake made in the last wrong attempt at the pair, where one can be told.
-    showWholeRowsAsToolTips(m_lstGerman);
-    showWholeRowsAsToolTips(m_lstEnglish);
-    for (int row = 0; row < state.wrongTyped.size() && row < m_lstGerman->count(); ++row) {
-        const QString line = frmWrong::mistakeLine(state.wrongGer.at(row), state.wrongTyped.at(row),
-                                                   state.askEnglish, state.wrongEng.at(row));
-        if (line.isEmpty())
-            continue;
-        for (QListWidgetItem *item : {m_lstGerman->item(row), m_lstEnglish->item(row)}) {
-            item->setToolTip(literalToolTip(item->text() + u'\n' + line));
-            item->setData(Qt::AccessibleDescriptionRole, line);
-        }
-    }
+    QStringList mistakes;
+    for (int row = 0; row < state.wrongTyped.size() && row < m_rows->count(); ++row)
+        mistakes.append(frmWrong::mistakeLine(state.wrongGer.at(row), state.wrongTyped.at(row),
+                                              state.askEnglish, state.wrongEng.at(row)));
+    m_rows->setNotes(mistakes);
 
     layoutForHeight();
 }
@@ -110,16 +110,11 @@ void frmWrongWords::saveToFile()
     if (path.isEmpty())
         return;
 
-    WordList rows;
-    rows.reserve(m_lstGerman->count());
-    for (int row = 0; row < m_lstGerman->count(); ++row)
-        rows.append({m_lstGerman->item(row)->text(), m_lstEnglish->item(row)->text()});
-
     const ListGateway::WritePolicy policy{
         .failureTitle = QStringLiteral("Error"),
         .alwaysNameFile = true,
         .successText = QStringLiteral("List saved successfully"),
         .successTitle = QStringLiteral("Success"),
     };
-    ListGateway::write(this, m_prompter, path, rows, policy);
+    ListGateway::write(this, m_prompter, path, m_rows->pairs(), policy);
 }

@@ -6,8 +6,9 @@
 
 class PairedLists;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
+class WordListModel;
 
 // "Wrong Words": the pairs answered wrongly in the test just ended, German under "German"
 // whichever side was asked, with a command to save them as a word list of their own.
@@ -28,8 +29,9 @@ private:
     Prompter &m_prompter;
     QLabel *m_lblEnglish;
     QLabel *m_lblGerman;
-    QListWidget *m_lstEnglish;
-    QListWidget *m_lstGerman;
+    WordListModel *m_rows;
+    QListView *m_lstEnglish;
+    QListView *m_lstGerman;
     QPushButton *m_btnSave;
     QPushButton *m_btnClose;
     PairedLists *m_pairs;

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <QListWidget>
 #include <QScreen>
 #include <QWidget>
 
@@ -271,12 +270,4 @@ QString literalToolTip(const QString &text)
     // As rich text, so that the escaped entry is shown literally and long entries wrap.
     return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped()
            + QStringLiteral("</p>");
-}
-
-void showWholeRowsAsToolTips(QListWidget *list)
-{
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        item->setToolTip(literalToolTip(item->text()));
-    }
 }

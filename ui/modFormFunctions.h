@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-class QListWidget;
 class QWidget;
 
 // Window and control sizes are given in twips, 15 to a device-independent pixel. Every
@@ -77,5 +76,3 @@ void centreOnOwner(QWidget *dialog, const QWidget *owner);
 // A tooltip that shows the text exactly as it is, markup and runs of spaces included, wrapped
 // when it is long.
 QString literalToolTip(const QString &text);
-// Every row of the list shows its whole entry as a tooltip, for rows too long for the list.
-void showWholeRowsAsToolTips(QListWidget *list);

@@ -3,6 +3,8 @@
 #include "core/ListEditorModel.h"
 #include "core/modListBoxFunctions.h"
 
+#include <QSignalSpy>
+
 // Readable failure messages for pairs.
 char *toString(const WordPair &pair)
 {
@@ -51,6 +53,14 @@ ListEditorModel modelWith(const WordList &pairs, int selected = -1)
     return model;
 }
 
+QStringList column(const ListEditorModel &model, bool german)
+{
+    QStringList entries;
+    for (const WordPair &pair : model.pairs())
+        entries.append(german ? pair.german : pair.english);
+    return entries;
+}
+
 const WordList HundDog{{"der Hund", "dog"}};
 const WordList HundKatze{{"der Hund", "dog"}, {"die Katze", "cat"}};
 const WordList Five{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}};
@@ -82,6 +92,7 @@ private slots:
     void remove_data();
     void remove();
     void loadReplaceAndAppend();
+    void everyEditIsSignalledByTheRows();
     void addButton_data();
     void addButton();
     void commaKey();
@@ -263,18 +274,18 @@ void TestListEditorModel::addInsertsAfterSelectedRow()
     ListEditorModel model = modelWith(Five, 2);
     QVERIFY(model.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
     QCOMPARE(model.selectedRow(), 3);
-    QCOMPARE(model.german(), (QStringList{"a", "b", "c", "x", "d", "e"}));
-    QCOMPARE(model.english(), (QStringList{"1", "2", "3", "9", "4", "5"}));
+    QCOMPARE(column(model, true), (QStringList{"a", "b", "c", "x", "d", "e"}));
+    QCOMPARE(column(model, false), (QStringList{"1", "2", "3", "9", "4", "5"}));
 
     ListEditorModel last = modelWith(Five, 4);
     QVERIFY(last.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
     QCOMPARE(last.selectedRow(), 5);
-    QCOMPARE(last.german().last(), QStringLiteral("x"));
+    QCOMPARE(column(last, true).last(), QStringLiteral("x"));
 
     ListEditorModel none = modelWith(Five, -1);
     QVERIFY(none.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
     QCOMPARE(none.selectedRow(), 5);
-    QCOMPARE(none.german().last(), QStringLiteral("x"));
+    QCOMPARE(column(none, true).last(), QStringLiteral("x"));
     QVERIFY(prompts.calls.isEmpty());
 }
 
@@ -294,7 +305,7 @@ void TestListEditorModel::changeIsMarkedAndKeepsCount()
     QCOMPARE(model.selectedRow(), 1);
     QVERIFY(model.listChanged());
     QCOMPARE(model.countLabel(), QStringLiteral("2 words"));
-    QCOMPARE(model.german(), (QStringList{"der Hund", "die Mieze"}));
+    QCOMPARE(column(model, true), (QStringList{"der Hund", "die Mieze"}));
 }
 
 void TestListEditorModel::listLimit()
@@ -316,7 +327,7 @@ void TestListEditorModel::listLimit()
     prompts.calls.clear();
     prompts.answers = {true};
     QVERIFY(!model.add(QStringLiteral("0"), QStringLiteral("zero"), prompts));
-    QCOMPARE(model.english().first(), QStringLiteral("zero"));
+    QCOMPARE(column(model, false).first(), QStringLiteral("zero"));
 
     QString error;
     QVERIFY(!model.load({{"a", "b"}}, true, &error));
@@ -388,6 +399,49 @@ void TestListEditorModel::loadReplaceAndAppend()
     model.clear();
     QCOMPARE(model.count(), 0);
     QVERIFY(!model.listChanged());
+}
+
+void TestListEditorModel::everyEditIsSignalledByTheRows()
+{
+    // The window's lists show the rows model and learn of each edit only through its signals.
+    ListEditorModel model = modelWith(HundKatze, 0);
+    const WordListModel &rows = model.rows();
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+    // First and last row of each signal: rows as indexes for dataChanged, as numbers otherwise.
+    auto rowsOf = [](const QSignalSpy &spy) {
+        QList<std::pair<int, int>> seen;
+        for (const QList<QVariant> &args : spy) {
+            if (args.size() == 3 && args.at(1).canConvert<QModelIndex>())
+                seen.append({args.at(0).toModelIndex().row(), args.at(1).toModelIndex().row()});
+            else
+                seen.append({args.at(1).toInt(), args.at(2).toInt()});
+        }
+        return seen;
+    };
+
+    ScriptedPrompts prompts;
+    QVERIFY(model.add(QStringLiteral("die Maus"), QStringLiteral("mouse"), prompts));
+    QCOMPARE(rowsOf(inserted), (QList<std::pair<int, int>>{{1, 1}}));
+
+    prompts.answers = {true};
+    QVERIFY(!model.add(QStringLiteral("die Mieze"), QStringLiteral("cat"), prompts));
+    QCOMPARE(rowsOf(changed), (QList<std::pair<int, int>>{{2, 2}}));
+    QCOMPARE(rows.pairAt(2), (WordPair{"die Mieze", "cat"}));
+
+    model.setSelectedRow(0);
+    QVERIFY(model.removeSelected());
+    QCOMPARE(rowsOf(removed), (QList<std::pair<int, int>>{{0, 0}}));
+
+    QVERIFY(model.load(HundDog, true));
+    QCOMPARE(rowsOf(inserted), (QList<std::pair<int, int>>{{1, 1}, {2, 2}}));
+    QCOMPARE(reset.size(), 0);
+    QVERIFY(model.load(HundDog, false));
+    model.clear();
+    QCOMPARE(reset.size(), 2);
+    QCOMPARE(rows.count(), 0);
 }
 
 void TestListEditorModel::addButton_data()

@@ -68,6 +68,35 @@ private slots:
         QVERIFY(!english.contains(QStringLiteral("<b>")));
         QVERIFY(!model.index(1, 0).data(Qt::ToolTipRole).isValid());
     }
+
+    // A row's note goes under both its entries and stays with the row when rows come and go.
+    void noteFollowsItsRow()
+    {
+        WordListModel model;
+        model.setPairs({{"der Hund", "the dog"}, {"die Katze", "the cat"}, {"a  b", "c"}});
+        model.setNotes({QString(), QStringLiteral("Article: die, not <der>")});
+        auto tip = [&model](int row, int column) {
+            return model.index(row, column).data(Qt::ToolTipRole).toString();
+        };
+        const QString catTip = QStringLiteral("<p style='white-space:pre-wrap'>die Katze\n"
+                                              "Article: die, not &lt;der&gt;</p>");
+        QCOMPARE(tip(1, 0), catTip);
+        QVERIFY(tip(1, 1).startsWith(QStringLiteral("<p style='white-space:pre-wrap'>the cat\n")));
+        QCOMPARE(tip(0, 0), QStringLiteral("<p style='white-space:pre-wrap'>der Hund</p>"));
+        QCOMPARE(tip(2, 0), QStringLiteral("<p style='white-space:pre-wrap'>a  b</p>"));
+        QCOMPARE(model.index(1, 1).data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Article: die, not <der>"));
+        QVERIFY(!model.index(0, 0).data(Qt::AccessibleDescriptionRole).isValid());
+
+        model.removePair(0);
+        QCOMPARE(tip(0, 0), catTip);
+        model.insertPair(0, {"neu", "new"});
+        QCOMPARE(model.noteAt(0), QString());
+        QCOMPARE(tip(1, 0), catTip);
+
+        model.setPairs({{"die Katze", "the cat"}});
+        QCOMPARE(model.noteAt(0), QString());
+    }
 };
 
 WORTELLO_GUILESS_TEST_MAIN(TestWordListModel)

@@ -5,7 +5,7 @@
 
 #include <QAccessible>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -353,12 +353,12 @@ void tst_accessibility::wholeTestByKeyboardAlone()
     modals.expect(QStringLiteral("frmWrongWords"), [&](QWidget *window) {
         // Tab reaches the lists; arrows walk their rows.
         QVERIFY(hasKeyboard(window));
-        for (int i = 0; i < 4 && !qobject_cast<QListWidget *>(QApplication::focusWidget()); ++i)
+        for (int i = 0; i < 4 && !qobject_cast<QListView *>(QApplication::focusWidget()); ++i)
             press(Qt::Key_Tab);
-        auto *list = qobject_cast<QListWidget *>(QApplication::focusWidget());
+        auto *list = qobject_cast<QListView *>(QApplication::focusWidget());
         QVERIFY2(list, "no list can be reached by Tab");
         press(Qt::Key_Home);
-        reviewRead.append(list->currentItem()->text());
+        reviewRead.append(list->currentIndex().data().toString());
         press(Qt::Key_Escape);
     });
     activateAgain(&w);

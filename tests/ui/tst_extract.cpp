@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include "ListViews.h"
+
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
@@ -29,15 +31,7 @@ QStringList numbered(const QString &stem, int count)
     return rows;
 }
 
-QList<int> selectedRows(const QListWidget *list)
-{
-    QList<int> rows;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->isSelected())
-            rows.append(i);
-    }
-    return rows;
-}
+using ListViews::selectedRowsOf;
 
 QStringList messagesOf(const ScriptedPrompter &prompter)
 {
@@ -72,9 +66,9 @@ private slots:
 private:
     void open(const QStringList &german, const QStringList &english);
     void click(int row, Qt::KeyboardModifiers mods = Qt::NoModifier);
-    QListWidget *list(const char *name) const
+    QListView *list(const char *name) const
     {
-        return m_window->findChild<QListWidget *>(QString::fromLatin1(name));
+        return m_window->findChild<QListView *>(QString::fromLatin1(name));
     }
     QPushButton *button(const char *name) const
     {
@@ -101,7 +95,10 @@ void TestExtract::cleanup()
 
 void TestExtract::open(const QStringList &german, const QStringList &english)
 {
-    m_window = std::make_unique<frmExtract>(german, english, m_prompter);
+    WordList pairs;
+    for (qsizetype row = 0; row < german.size(); ++row)
+        pairs.append({german.at(row), english.at(row)});
+    m_window = std::make_unique<frmExtract>(pairs, m_prompter);
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     if (!QTest::qWaitForWindowActive(m_window.get()))
@@ -110,10 +107,7 @@ void TestExtract::open(const QStringList &german, const QStringList &english)
 
 void TestExtract::click(int row, Qt::KeyboardModifiers mods)
 {
-    QListWidget *german = list("lstGerman");
-    german->scrollToItem(german->item(row));
-    QTest::mouseClick(german->viewport(), Qt::LeftButton, mods,
-                      german->visualItemRect(german->item(row)).center());
+    ListViews::clickRow(list("lstGerman"), row, mods);
 }
 
 void TestExtract::opensWithACopyOfTheList()
@@ -125,16 +119,15 @@ void TestExtract::opensWithACopyOfTheList()
     QCOMPARE(m_window->objectName(), QStringLiteral("frmExtract"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Extract Words to File"));
     QVERIFY(!m_window->windowIcon().isNull());
-    QListWidget *lstGerman = list("lstGerman");
-    QListWidget *lstEnglish = list("lstEnglish");
-    QCOMPARE(lstGerman->count(), 12);
-    QCOMPARE(lstGerman->item(11)->text(), QStringLiteral("Wort11"));
-    QCOMPARE(lstEnglish->item(11)->text(), QStringLiteral("word11"));
+    QListView *lstGerman = list("lstGerman");
+    QListView *lstEnglish = list("lstEnglish");
+    QCOMPARE(ListViews::rowsOf(lstGerman), german);
+    QCOMPARE(ListViews::rowsOf(lstEnglish), english);
     QCOMPARE(lstGerman->selectionMode(), QAbstractItemView::ExtendedSelection);
     QVERIFY(lstGerman->isEnabled());
     QVERIFY(!lstEnglish->isEnabled());
-    QVERIFY(selectedRows(lstGerman).isEmpty());
-    QVERIFY(selectedRows(lstEnglish).isEmpty());
+    QVERIFY(selectedRowsOf(lstGerman).isEmpty());
+    QVERIFY(selectedRowsOf(lstEnglish).isEmpty());
     QCOMPARE(button("btnSaveAs")->text(), QStringLiteral("&Save Selected Words"));
     QVERIFY(button("btnSaveAs")->isDefault());
     QCOMPARE(button("btnHelp")->text(), QStringLiteral("&Help"));
@@ -181,7 +174,7 @@ void TestExtract::savesTheSelectedRowsInRowOrder()
         click(row, Qt::KeyboardModifiers(mods));
     // The English list follows the current row, when that is selected, and nothing more.
     const QList<int> englishSelected = englishRow < 0 ? QList<int>() : QList<int>{englishRow};
-    QCOMPARE(selectedRows(list("lstEnglish")), englishSelected);
+    QCOMPARE(selectedRowsOf(list("lstEnglish")), englishSelected);
 
     const QString file = m_dir->filePath(QStringLiteral("some.lst"));
     m_prompter.fileNames = {file};
@@ -208,8 +201,8 @@ void TestExtract::cancelledDialogKeepsTheWindowAndSelection()
     QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton); // no file name: cancelled
     QCOMPARE(m_prompter.calls.size(), 1);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(selectedRows(list("lstGerman")), (QList<int>{4, 5, 6}));
-    QCOMPARE(list("lstEnglish")->currentRow(), 6);
+    QCOMPARE(selectedRowsOf(list("lstGerman")), (QList<int>{4, 5, 6}));
+    QCOMPARE(ListViews::currentRowOf(list("lstEnglish")), 6);
     QVERIFY(QDir(m_dir->path()).isEmpty());
 }
 
@@ -236,7 +229,7 @@ void TestExtract::failedWriteKeepsTheWindowOpen()
     open(numbered(QStringLiteral("Wort"), 5000), numbered(QStringLiteral("word"), 5000));
     list("lstGerman")->setFocus();
     QTest::keyClick(list("lstGerman"), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(selectedRows(list("lstGerman")).size(), 5000);
+    QCOMPARE(selectedRowsOf(list("lstGerman")).size(), 5000);
 
     m_prompter.fileNames = {bad};
     QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
@@ -246,7 +239,7 @@ void TestExtract::failedWriteKeepsTheWindowOpen()
     QCOMPARE(m_prompter.calls.last().icon, Prompter::Icon::Error);
     QVERIFY(!messages.constFirst().contains(QStringLiteral("successfully")));
     QVERIFY(m_window->isVisible());
-    QCOMPARE(selectedRows(list("lstGerman")).size(), 5000);
+    QCOMPARE(selectedRowsOf(list("lstGerman")).size(), 5000);
     QCOMPARE(TestFiles::read(bad), before);
 
     // Another place then works; the dialog offers the name tried last.

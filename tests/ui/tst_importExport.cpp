@@ -17,7 +17,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ListViews.h"
+
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -25,13 +27,7 @@
 
 namespace {
 
-QStringList rowsOf(const QListWidget *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows.append(list->item(i)->text());
-    return rows;
-}
+using ListViews::rowsOf;
 
 WordList pairsOf(const QStringList &flat)
 {
@@ -161,9 +157,9 @@ private:
     {
         return m_editor->findChild<QAction *>(QString::fromLatin1(name));
     }
-    QListWidget *list(const char *name) const
+    QListView *list(const char *name) const
     {
-        return m_editor->findChild<QListWidget *>(QString::fromLatin1(name));
+        return m_editor->findChild<QListView *>(QString::fromLatin1(name));
     }
     QString countLabel() const
     {
@@ -276,7 +272,7 @@ void TestImportExport::importedTextIsMergedAndSummarised()
                                                            ",cat\r\n"
                                                            "sch\xc3\xb6n,beautiful\r\n");
     openEditor(verbs);
-    list("lstGerman")->setCurrentRow(1);
+    ListViews::setCurrentRow(list("lstGerman"), 1);
     m_prompter.answers = {headerAnswer};
 
     ModalHelper modal;
@@ -298,7 +294,7 @@ void TestImportExport::importedTextIsMergedAndSummarised()
     }
     QCOMPARE(rowsOf(list("lstGerman")), german);
     QCOMPARE(rowsOf(list("lstEnglish")), english);
-    QCOMPARE(list("lstGerman")->currentRow(), 1);
+    QCOMPARE(ListViews::currentRowOf(list("lstGerman")), 1);
     QCOMPARE(countLabel(), QStringLiteral("%1 words").arg(german.size()));
     QVERIFY(action("mnuSave")->isEnabled());
     QVERIFY(m_editor->model().listChanged());
@@ -415,7 +411,7 @@ void TestImportExport::importPastTheLimitIsRefusedWhole()
 
     const int expected = taken ? MaxWordPairs : existing;
     QCOMPARE(m_editor->model().count(), expected);
-    QCOMPARE(list("lstGerman")->count(), expected);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), expected);
     QCOMPARE(countLabel(), QStringLiteral("%1 words").arg(expected));
     QCOMPARE(action("mnuSave")->isEnabled(), taken);
     if (taken) {
@@ -482,7 +478,7 @@ void TestImportExport::malformedFileLeavesTheListAsItWas()
     // Nothing asked about a header of something that is no list.
     QCOMPARE(m_prompter.calls.size(), 1);
     QCOMPARE(m_editor->model().pairs(), before);
-    QCOMPARE(list("lstGerman")->count(), before.size());
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), before.size());
     QCOMPARE(countLabel(), QStringLiteral("2 words"));
     QVERIFY(!action("mnuSave")->isEnabled());
 }

@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include "ListViews.h"
+
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
@@ -49,19 +52,8 @@ public:
     }
 };
 
-int selectedOf(const QListWidget *list)
-{
-    const QListWidgetItem *item = list->currentItem();
-    return item && item->isSelected() ? list->currentRow() : -1;
-}
-
-QStringList rowsOf(const QListWidget *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows.append(list->item(i)->text());
-    return rows;
-}
+using ListViews::rowsOf;
+using ListViews::selectedOf;
 
 // "title|text" of every message shown, in order.
 QStringList messagesOf(const ScriptedPrompter &prompter)
@@ -160,7 +152,7 @@ private:
         return found;
     }
     QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
-    QListWidget *list(const char *name) const { return child<QListWidget>(name); }
+    QListView *list(const char *name) const { return child<QListView>(name); }
     QPushButton *button(const char *name) const { return child<QPushButton>(name); }
     QAction *action(const char *name) const { return child<QAction>(name); }
     QLabel *label(const char *name) const { return child<QLabel>(name); }
@@ -226,8 +218,8 @@ void TestListEditor::startsEmptyWithItsControls()
     QCOMPARE(label("lblEnglish")->text(), QStringLiteral("English"));
     QCOMPARE(label("lblNumWords")->text(), QStringLiteral("0 words"));
     QCOMPARE(label("lblNumWords")->toolTip(), QStringLiteral("Total number of words in loaded list"));
-    QCOMPARE(list("lstGerman")->count(), 0);
-    QCOMPARE(list("lstEnglish")->count(), 0);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 0);
+    QCOMPARE(ListViews::rowCount(list("lstEnglish")), 0);
     QCOMPARE(list("lstGerman")->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list("lstEnglish")->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(box("txtGerman")->text(), QString());
@@ -354,7 +346,7 @@ void TestListEditor::addsByButtonAndByEnter()
     QCOMPARE(label("lblNumWords")->text(), QStringLiteral("2 words"));
     // ... but only once.
     QTest::keyClick(english, Qt::Key_Return);
-    QCOMPARE(list("lstGerman")->count(), 2);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 2);
     QCOMPARE(messagesOf(m_prompter),
              QStringList{QStringLiteral("Duplicate Words|Both words already exist in list")});
 }
@@ -362,9 +354,9 @@ void TestListEditor::addsByButtonAndByEnter()
 void TestListEditor::addInsertsAfterTheSelectedRow()
 {
     openEditor(write(QStringLiteral("five.lst"), generatedList(5)));
-    QListWidget *english = list("lstEnglish");
+    QListView *english = list("lstEnglish");
     QTest::mouseClick(english->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      english->visualItemRect(english->item(2)).center());
+                      ListViews::rowRect(english, 2).center());
     QCOMPARE(selectedOf(list("lstGerman")), 2);
 
     addPair(QStringLiteral("neu"), QStringLiteral("new"));
@@ -373,7 +365,10 @@ void TestListEditor::addInsertsAfterTheSelectedRow()
     QCOMPARE(rowsOf(english), (QStringList{"word0", "word1", "word2", "new", "word3", "word4"}));
     QCOMPARE(selectedOf(list("lstGerman")), 3);
     QCOMPARE(selectedOf(english), 3);
-    QCOMPARE(m_editor->model().german(), rowsOf(list("lstGerman")));
+    QStringList modelGerman;
+    for (const WordPair &pair : m_editor->model().pairs())
+        modelGerman.append(pair.german);
+    QCOMPARE(modelGerman, rowsOf(list("lstGerman")));
     QCOMPARE(label("lblNumWords")->text(), QStringLiteral("6 words"));
 }
 
@@ -448,9 +443,9 @@ void TestListEditor::addRulesAskThroughTheWindow()
 void TestListEditor::refusalsWarnAndChangesAsk()
 {
     openEditor(write(QStringLiteral("animals.lst"), AnimalsBytes));
-    QListWidget *german = list("lstGerman");
-    QListWidget *english = list("lstEnglish");
-    german->setCurrentRow(2);
+    QListView *german = list("lstGerman");
+    QListView *english = list("lstEnglish");
+    ListViews::setCurrentRow(german, 2);
     QVERIFY(!action("mnuSave")->isEnabled());
 
     addPair(QStringLiteral("der Hund"), QStringLiteral("cat"));
@@ -464,7 +459,7 @@ void TestListEditor::refusalsWarnAndChangesAsk()
         QCOMPARE(call.icon, Prompter::Icon::Warning);
         QCOMPARE(call.buttons, Prompter::Buttons::Ok);
     }
-    QCOMPARE(german->count(), 3);
+    QCOMPARE(ListViews::rowCount(german), 3);
     QVERIFY(!action("mnuSave")->isEnabled());
     QCOMPARE(box("txtGerman")->text(), QString());
 
@@ -501,14 +496,14 @@ void TestListEditor::removeSelectsTheNextRow()
 {
     const QString file = write(QStringLiteral("animals.lst"), AnimalsBytes);
     openEditor(file);
-    QListWidget *german = list("lstGerman");
+    QListView *german = list("lstGerman");
 
     // Nothing selected: nothing happens.
     QTest::mouseClick(button("btnRemove"), Qt::LeftButton);
-    QCOMPARE(german->count(), 3);
+    QCOMPARE(ListViews::rowCount(german), 3);
     QVERIFY(!action("mnuSave")->isEnabled());
 
-    german->setCurrentRow(2);
+    ListViews::setCurrentRow(german, 2);
     QCOMPARE(box("txtGerman")->text(), QStringLiteral("schön"));
     QTest::mouseClick(button("btnRemove"), Qt::LeftButton);
     // The new last row is selected and shown in the boxes.
@@ -520,13 +515,13 @@ void TestListEditor::removeSelectsTheNextRow()
     QCOMPARE(QApplication::focusWidget(), box("txtGerman"));
     QVERIFY(action("mnuSave")->isEnabled());
 
-    german->setCurrentRow(0);
+    ListViews::setCurrentRow(german, 0);
     QTest::mouseClick(button("btnRemove"), Qt::LeftButton);
     QCOMPARE(rowsOf(list("lstEnglish")), QStringList{"cat"});
     QCOMPARE(selectedOf(german), 0);
     QTest::mouseClick(button("btnRemove"), Qt::LeftButton);
-    QCOMPARE(german->count(), 0);
-    QCOMPARE(list("lstEnglish")->count(), 0);
+    QCOMPARE(ListViews::rowCount(german), 0);
+    QCOMPARE(ListViews::rowCount(list("lstEnglish")), 0);
     QCOMPARE(selectedOf(german), -1);
     QCOMPARE(label("lblNumWords")->text(), QStringLiteral("0 words"));
     QCOMPARE(box("txtGerman")->text(), QString());
@@ -536,13 +531,13 @@ void TestListEditor::removeSelectsTheNextRow()
 void TestListEditor::clickingARowFillsTheBoxesAndAlignsTheLists()
 {
     openEditor(write(QStringLiteral("long.lst"), generatedList(300)));
-    QListWidget *german = list("lstGerman");
-    QListWidget *english = list("lstEnglish");
+    QListView *german = list("lstGerman");
+    QListView *english = list("lstEnglish");
 
     english->verticalScrollBar()->setValue(150);
     QCOMPARE(german->verticalScrollBar()->value(), 150);
     QTest::mouseClick(english->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      english->visualItemRect(english->item(152)).center());
+                      ListViews::rowRect(english, 152).center());
     QCOMPARE(selectedOf(german), 152);
     QCOMPARE(selectedOf(english), 152);
     QCOMPARE(german->verticalScrollBar()->value(), english->verticalScrollBar()->value());
@@ -559,8 +554,8 @@ void TestListEditor::clickingARowFillsTheBoxesAndAlignsTheLists()
 
     // An altered pair goes back in as a new row after the selected one.
     addPair(QStringLiteral("enden"), QStringLiteral("end"));
-    QCOMPARE(english->count(), 301);
-    QCOMPARE(english->item(300)->text(), QStringLiteral("end"));
+    QCOMPARE(ListViews::rowCount(english), 301);
+    QCOMPARE(ListViews::textAt(english, 300), QStringLiteral("end"));
     QCOMPARE(german->verticalScrollBar()->value(), english->verticalScrollBar()->value());
 }
 
@@ -576,12 +571,12 @@ void TestListEditor::typedPairSurvivesTabbingThroughTheLists()
     QFETCH(int, selected);
 
     openEditor(write(QStringLiteral("animals.lst"), AnimalsBytes));
-    QListWidget *german = list("lstGerman");
-    QListWidget *english = list("lstEnglish");
+    QListView *german = list("lstGerman");
+    QListView *english = list("lstEnglish");
     if (selected >= 0) {
         QTest::mouseClick(german->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          german->visualItemRect(german->item(selected)).center());
-        QCOMPARE(box("txtGerman")->text(), german->item(selected)->text());
+                          ListViews::rowRect(german, selected).center());
+        QCOMPARE(box("txtGerman")->text(), ListViews::textAt(german, selected));
     }
     box("txtGerman")->setText(QStringLiteral("laufen"));
     box("txtEnglish")->setText(QStringLiteral("to run"));
@@ -842,7 +837,7 @@ void TestListEditor::opensWithAMissingMainWindowList()
     QCOMPARE(messagesOf(m_prompter), QStringList{QStringLiteral("Error|File not found: 'gone.lst'")});
     QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Error);
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'gone'"));
-    QCOMPARE(list("lstGerman")->count(), 0);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 0);
     QVERIFY(!action("mnuAdd")->isEnabled());
     QVERIFY(!action("mnuExtract")->isEnabled());
     QCOMPARE(m_editor->handBackFileName(), gone);
@@ -869,7 +864,7 @@ void TestListEditor::unreadMainListStartsANewList()
     openEditor(big);
     QCOMPARE(m_prompter.calls.size(), 1);
     QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Error);
-    QCOMPARE(list("lstGerman")->count(), 0);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 0);
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor"));
     QCOMPARE(m_editor->currentFileName(), QString());
     QVERIFY(!action("mnuAdd")->isEnabled());
@@ -954,7 +949,7 @@ void TestListEditor::failingReadsNeverBecomeTheSaveTarget()
     action("mnuAdd")->trigger();
     QCOMPARE(m_prompter.calls.size(), 3);
     QCOMPARE(m_prompter.calls.last().icon, Prompter::Icon::Error);
-    QCOMPARE(list("lstGerman")->count(), 3);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 3);
     QCOMPARE(m_editor->currentFileName(), animals);
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor - 'animals'"));
     QCOMPARE(m_fallback, animals);
@@ -964,7 +959,7 @@ void TestListEditor::failingReadsNeverBecomeTheSaveTarget()
     m_prompter.fileNames = {failing};
     action("mnuOpen")->trigger();
     QCOMPARE(m_prompter.calls.size(), 2);
-    QCOMPARE(list("lstGerman")->count(), 3);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 3);
     QCOMPARE(m_editor->currentFileName(), animals);
     QVERIFY(action("mnuSave")->isEnabled());
     m_prompter.reset();
@@ -1040,7 +1035,7 @@ void TestListEditor::captionNamesTheFile()
 
     action("mnuNew")->trigger();
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("ListEditor"));
-    QCOMPARE(list("lstGerman")->count(), 0);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 0);
     QCOMPARE(label("lblNumWords")->text(), QStringLiteral("0 words"));
     QCOMPARE(m_fallback, file);
 }
@@ -1119,7 +1114,7 @@ void TestListEditor::emptyListIsNotSaved()
     // Every pair removed: the list has changed, but there is nothing to write.
     const QString verbs = write(QStringLiteral("verbs.lst"), VerbsBytes);
     openEditor(verbs);
-    list("lstGerman")->setCurrentRow(0);
+    ListViews::setCurrentRow(list("lstGerman"), 0);
     QTest::mouseClick(button("btnRemove"), Qt::LeftButton);
     QTest::mouseClick(button("btnRemove"), Qt::LeftButton);
     for (const char *command : {"mnuSave", "mnuSaveAs"}) {
@@ -1141,7 +1136,7 @@ void TestListEditor::mergeAppendsEveryPairAndKeepsTheListsFile()
     const QString verbs = write(QStringLiteral("verbs.lst"), VerbsBytes);
     const QString more = write(QStringLiteral("more.lst"), "sehen\r\nto see\r\nlaufen\r\nto run\r\n");
     openEditor(verbs);
-    list("lstGerman")->setCurrentRow(0);
+    ListViews::setCurrentRow(list("lstGerman"), 0);
 
     m_prompter.fileNames = {more};
     action("mnuAdd")->trigger();
@@ -1179,7 +1174,7 @@ void TestListEditor::openReplacesWithoutAQuestion()
 {
     openEditor();
     addPair(QStringLiteral("laufen"), QStringLiteral("to run"));
-    list("lstGerman")->setCurrentRow(0);
+    ListViews::setCurrentRow(list("lstGerman"), 0);
     const QString verbs = write(QStringLiteral("verbs.lst"), VerbsBytes);
     m_prompter.fileNames = {verbs};
     action("mnuOpen")->trigger();
@@ -1195,7 +1190,7 @@ void TestListEditor::openReplacesWithoutAQuestion()
     m_prompter.reset();
     action("mnuOpen")->trigger();
     QCOMPARE(m_editor->currentFileName(), verbs);
-    QCOMPARE(list("lstGerman")->count(), 2);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 2);
 }
 
 void TestListEditor::closingHandsBackTheListsName_data()
@@ -1234,7 +1229,7 @@ void TestListEditor::closingHandsBackTheListsName()
     if (closes)
         QCOMPARE(m_editor->handBackFileName(), path(handedBack));
     else
-        QCOMPARE(list("lstGerman")->count(), 1);
+        QCOMPARE(ListViews::rowCount(list("lstGerman")), 1);
     QCOMPARE(TestFiles::read(verbs), VerbsBytes);
     if (!saveAs.isEmpty())
         QCOMPARE(TestFiles::read(path(saveAs)), QByteArray("laufen\r\nto run\r\n"));
@@ -1247,10 +1242,10 @@ void TestListEditor::removingEveryPairClosesWithoutAQuestion()
 {
     const QString verbs = write(QStringLiteral("verbs.lst"), VerbsBytes);
     openEditor(verbs);
-    list("lstGerman")->setCurrentRow(1);
+    ListViews::setCurrentRow(list("lstGerman"), 1);
     QTest::mouseClick(button("btnRemove"), Qt::LeftButton);
     QTest::mouseClick(button("btnRemove"), Qt::LeftButton);
-    QCOMPARE(list("lstGerman")->count(), 0);
+    QCOMPARE(ListViews::rowCount(list("lstGerman")), 0);
     QVERIFY(action("mnuSave")->isEnabled());
     closeEditor();
     QVERIFY(!m_editor->isVisible());
@@ -1341,7 +1336,7 @@ void TestListEditor::listsPastTheLimitAreRefused()
     const QString almost = write(QStringLiteral("almost.lst"), generatedList(32766));
     openEditor(verbs);
     addPair(QStringLiteral("laufen"), QStringLiteral("to run"));
-    list("lstGerman")->setCurrentRow(1);
+    ListViews::setCurrentRow(list("lstGerman"), 1);
 
     // Opened, and merged so that the list would pass 32767 pairs: both refused whole.
     for (const auto &[command, file] : {std::pair{"mnuOpen", tooLong}, std::pair{"mnuAdd", almost}}) {
@@ -1366,7 +1361,7 @@ void TestListEditor::listsPastTheLimitAreRefused()
     action("mnuOpen")->trigger();
     QVERIFY(messagesOf(m_prompter).isEmpty());
     QCOMPARE(label("lblNumWords")->text(), QStringLiteral("32767 words"));
-    QCOMPARE(list("lstEnglish")->item(32766)->text(), QStringLiteral("word32766"));
+    QCOMPARE(ListViews::textAt(list("lstEnglish"), 32766), QStringLiteral("word32766"));
 }
 
 void TestListEditor::extractHidesTheEditorAndLeavesItAsItWas()
@@ -1381,7 +1376,7 @@ void TestListEditor::extractHidesTheEditorAndLeavesItAsItWas()
     ModalHelper modal;
     modal.expect(QStringLiteral("frmExtract"), [&](QWidget *window) {
         editorHidden = !m_editor->isVisible();
-        offered = rowsOf(window->findChild<QListWidget *>(QStringLiteral("lstEnglish")));
+        offered = rowsOf(window->findChild<QListView *>(QStringLiteral("lstEnglish")));
         window->close();
     });
     action("mnuExtract")->trigger();

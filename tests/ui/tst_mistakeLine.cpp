@@ -5,7 +5,9 @@
 
 #include "ui/frmWrong.h"
 
-#include <QListWidget>
+#include "ListViews.h"
+
+#include <QListView>
 
 namespace {
 
@@ -154,10 +156,10 @@ void tst_mistakeLine::reviewNamesTheLatestMistakeOfEachPair()
     });
     modals.expect(QStringLiteral("frmWrongWords"), [&](QWidget *window) {
         for (const char *name : {"lstGerman", "lstEnglish"}) {
-            auto *list = window->findChild<QListWidget *>(QString::fromLatin1(name));
+            auto *list = window->findChild<QListView *>(QString::fromLatin1(name));
             QStringList &tips = QByteArray(name) == "lstGerman" ? germanTips : englishTips;
-            for (int row = 0; row < list->count(); ++row)
-                tips.append(list->item(row)->toolTip());
+            for (int row = 0; row < ListViews::rowCount(list); ++row)
+                tips.append(ListViews::indexAt(list, row).data(Qt::ToolTipRole).toString());
         }
         clickChild(window, QStringLiteral("btnClose"));
     });

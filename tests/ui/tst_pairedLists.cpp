@@ -1,9 +1,10 @@
 #include "TestMain.h"
 
+#include "core/WordListModel.h"
 #include "ui/PairedLists.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QWidget>
 #include <memory>
@@ -18,45 +19,62 @@ struct Fixture
     explicit Fixture(Mode mode)
     {
         host.resize(400, 220);
-        german = new QListWidget(&host);
-        english = new QListWidget(&host);
+        german = new QListView(&host);
+        english = new QListView(&host);
         german->setGeometry(10, 10, 180, 140);
         english->setGeometry(200, 10, 180, 140);
-        paired = std::make_unique<PairedLists>(german, english, mode);
-        QStringList ger;
-        QStringList eng;
-        for (int i = 0; i < 60; ++i) {
-            ger << QStringLiteral("Wort %1").arg(i);
-            eng << QStringLiteral("word %1").arg(i);
-        }
-        paired->setRows(ger, eng);
+        paired = std::make_unique<PairedLists>(german, english, &rows, mode);
+        WordList pairs;
+        for (int i = 0; i < 60; ++i)
+            pairs.append({QStringLiteral("Wort %1").arg(i), QStringLiteral("word %1").arg(i)});
+        rows.setPairs(pairs);
         host.show();
         ok = QTest::qWaitForWindowExposed(&host);
     }
 
-    QListWidget *list(bool germanSide) const { return germanSide ? german : english; }
+    QListView *list(bool germanSide) const { return germanSide ? german : english; }
 
-    void click(QListWidget *list, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) const
+    void click(QListView *list, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) const
     {
-        list->scrollToItem(list->item(row));
+        list->scrollTo(indexOf(list, row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,
-                          list->visualItemRect(list->item(row)).center());
+                          list->visualRect(indexOf(list, row)).center());
     }
 
+    static QModelIndex indexOf(const QListView *list, int row)
+    {
+        return list->model()->index(row, list->modelColumn());
+    }
+
+    WordListModel rows;
     QWidget host;
-    QListWidget *german;
-    QListWidget *english;
+    QListView *german;
+    QListView *english;
     std::unique_ptr<PairedLists> paired;
     bool ok = false;
 };
 
-int selectedOf(const QListWidget *list)
+int selectedOf(const QListView *list)
 {
-    const QListWidgetItem *item = list->currentItem();
-    return item && item->isSelected() ? list->currentRow() : -1;
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
-int topOf(const QListWidget *list)
+QList<int> selectedRowsOf(const QListView *list)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString textAt(const QListView *list, int row)
+{
+    return list->model()->index(row, list->modelColumn()).data().toString();
+}
+
+int topOf(const QListView *list)
 {
     return list->verticalScrollBar()->value();
 }
@@ -118,7 +136,7 @@ void TestPairedLists::userActionsLeaveBothListsAligned()
 
     Fixture f(mode);
     QVERIFY(f.ok);
-    QListWidget *list = f.list(inGerman);
+    QListView *list = f.list(inGerman);
     list->setFocus();
 
     // From a row far down, so that every action has to scroll the other list as well.
@@ -134,7 +152,7 @@ void TestPairedLists::userActionsLeaveBothListsAligned()
         expected = 31;
     } else if (action == QLatin1String("page down")) {
         QTest::keyClick(list, Qt::Key_PageDown);
-        expected = list->currentRow();
+        expected = list->currentIndex().row();
         QVERIFY(expected > 31);
     } else {
         QTest::keyClick(list, Qt::Key_End);
@@ -163,8 +181,8 @@ void TestPairedLists::scrollingOneListScrollsTheOther()
 
     Fixture f(mode);
     QVERIFY(f.ok);
-    QListWidget *list = f.list(inGerman);
-    QListWidget *other = f.list(!inGerman);
+    QListView *list = f.list(inGerman);
+    QListView *other = f.list(!inGerman);
 
     // With the scroll bar ...
     list->verticalScrollBar()->setValue(17);
@@ -186,7 +204,7 @@ void TestPairedLists::reviewDoesNotFollowSelectionChangesOfCommands()
     // In the review only the learner's own actions mirror; a row set by code stays one-sided.
     Fixture f(Mode::Review);
     QVERIFY(f.ok);
-    f.german->setCurrentRow(4);
+    f.german->setCurrentIndex(Fixture::indexOf(f.german, 4));
     QCOMPARE(selectedOf(f.german), 4);
     QCOMPARE(selectedOf(f.english), -1);
 
@@ -224,20 +242,16 @@ void TestPairedLists::extractMirrorsTheCurrentRowOnly()
     f.click(f.german, 5, Qt::ShiftModifier);
     f.click(f.german, 8, Qt::ControlModifier);
 
-    QList<int> selected;
-    for (const QListWidgetItem *item : f.german->selectedItems())
-        selected.append(f.german->row(item));
-    std::sort(selected.begin(), selected.end());
-    QCOMPARE(selected, (QList<int>{2, 3, 4, 5, 8}));
+    QCOMPARE(selectedRowsOf(f.german), (QList<int>{2, 3, 4, 5, 8}));
     // The English list stands on the current row, not on the whole set.
-    QCOMPARE(f.english->selectedItems().size(), 1);
+    QCOMPARE(selectedRowsOf(f.english), QList<int>{8});
     VERIFY_ALIGNED(f, 8);
 
     // A press on the disabled English list changes nothing.
     QTest::mouseClick(f.english->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      f.english->visualItemRect(f.english->item(9)).center());
+                      f.english->visualRect(Fixture::indexOf(f.english, 9)).center());
     VERIFY_ALIGNED(f, 8);
-    QCOMPARE(f.german->selectedItems().size(), 5);
+    QCOMPARE(selectedRowsOf(f.german).size(), 5);
 }
 
 void TestPairedLists::rowChangesKeepTheRowsPaired()
@@ -247,13 +261,13 @@ void TestPairedLists::rowChangesKeepTheRowsPaired()
     int hookCalls = 0;
     f.paired->setMirrorHook([&hookCalls] { ++hookCalls; });
 
-    f.paired->insertRow(1, QStringLiteral("neu"), QStringLiteral("new"));
-    f.paired->removeRow(0);
-    f.paired->setRowTexts(1, QStringLiteral("zwei"), QStringLiteral("two"));
-    f.paired->appendRows({QStringLiteral("ende")}, {QStringLiteral("end")});
+    f.rows.insertPair(1, {QStringLiteral("neu"), QStringLiteral("new")});
+    f.rows.removePair(0);
+    f.rows.setPair(1, {QStringLiteral("zwei"), QStringLiteral("two")});
+    f.rows.appendPairs({{QStringLiteral("ende"), QStringLiteral("end")}});
     QCOMPARE(hookCalls, 0);
     QCOMPARE(f.paired->count(), 61);
-    QCOMPARE(f.english->count(), 61);
+    QCOMPARE(f.english->model()->rowCount(), 61);
     const QList<std::pair<QString, QString>> expected = {
         {QStringLiteral("neu"), QStringLiteral("new")},
         {QStringLiteral("zwei"), QStringLiteral("two")},
@@ -262,8 +276,8 @@ void TestPairedLists::rowChangesKeepTheRowsPaired()
     };
     for (const int row : {0, 1, 2, 60}) {
         const auto &pair = expected.at(row == 60 ? 3 : row);
-        QCOMPARE(f.german->item(row)->text(), pair.first);
-        QCOMPARE(f.english->item(row)->text(), pair.second);
+        QCOMPARE(textAt(f.german, row), pair.first);
+        QCOMPARE(textAt(f.english, row), pair.second);
     }
 
     // Removing rows at the bottom while it is in view pulls both lists up alike.
@@ -271,8 +285,12 @@ void TestPairedLists::rowChangesKeepTheRowsPaired()
     VERIFY_ALIGNED(f, 60);
     const int top = topOf(f.german);
     QVERIFY(top > 0);
+    // The selected row goes first: the lists move their current rows on their own, which is
+    // no step of the learner's to mirror.
+    const int hookCallsBefore = hookCalls;
     for (int i = 0; i < 10; ++i)
-        f.paired->removeRow(f.paired->count() - 1);
+        f.rows.removePair(f.rows.count() - 1);
+    QCOMPARE(hookCalls, hookCallsBefore);
     // The lists shorten their scroll range when they lay out their rows again.
     QTRY_VERIFY(topOf(f.german) < top);
     QCOMPARE(topOf(f.english), topOf(f.german));
@@ -281,22 +299,23 @@ void TestPairedLists::rowChangesKeepTheRowsPaired()
 void TestPairedLists::selectRowAlignsAlsoBeforeTheListsAreShown()
 {
     // The editor selects rows while it builds itself, before it is on the screen.
+    WordListModel rows;
     QWidget host;
-    auto *german = new QListWidget(&host);
-    auto *english = new QListWidget(&host);
+    auto *german = new QListView(&host);
+    auto *english = new QListView(&host);
     german->setGeometry(0, 0, 150, 120);
     english->setGeometry(160, 0, 150, 120);
-    PairedLists paired(german, english, Mode::Editor);
-    QStringList rows;
+    PairedLists paired(german, english, &rows, Mode::Editor);
+    WordList pairs;
     for (int i = 0; i < 100; ++i)
-        rows << QString::number(i);
-    paired.setRows(rows, rows);
+        pairs.append({QString::number(i), QString::number(i)});
+    rows.setPairs(pairs);
     paired.selectRow(90);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(selectedOf(german), 90);
     QCOMPARE(selectedOf(english), 90);
-    QVERIFY(german->visualItemRect(german->item(90)).intersects(german->viewport()->rect()));
+    QVERIFY(german->visualRect(rows.index(90, 0)).intersects(german->viewport()->rect()));
     QCOMPARE(topOf(english), topOf(german));
 }
 

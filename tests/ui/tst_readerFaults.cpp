@@ -107,7 +107,7 @@ void tst_readerFaults::everyReader()
         } else {
             QCOMPARE(editor.model().count(), pairs);
             if (pairs > 0)
-                QCOMPARE(editor.model().german().first(), firstGerman);
+                QCOMPARE(editor.model().pairs().first().german, firstGerman);
         }
     }
     // The word finder reads every pair (a missing file silently gives an empty finder).

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ListViews.h"
+
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,21 +21,15 @@ namespace {
 
 const QString NoItems = QStringLiteral("No items found");
 
-QStringList rowsOf(const QListWidget *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows.append(list->item(i)->text());
-    return rows;
-}
+using namespace ListViews;
 
 // The window and its controls, found by name as a learner's script would address them.
 struct Finder
 {
     explicit Finder(frmWordFinder &w)
         : window(w),
-          lstGerman(w.findChild<QListWidget *>(QStringLiteral("lstGerman"))),
-          lstEnglish(w.findChild<QListWidget *>(QStringLiteral("lstEnglish"))),
+          lstGerman(w.findChild<QListView *>(QStringLiteral("lstGerman"))),
+          lstEnglish(w.findChild<QListView *>(QStringLiteral("lstEnglish"))),
           txtGermanIn(w.findChild<QLineEdit *>(QStringLiteral("txtGermanIn"))),
           txtEnglishIn(w.findChild<QLineEdit *>(QStringLiteral("txtEnglishIn"))),
           btnGerman(w.findChild<QPushButton *>(QStringLiteral("btnGerman"))),
@@ -48,8 +44,8 @@ struct Finder
                && lblGerSearch && lblEngSearch;
     }
     frmWordFinder &window;
-    QListWidget *lstGerman;
-    QListWidget *lstEnglish;
+    QListView *lstGerman;
+    QListView *lstEnglish;
     QLineEdit *txtGermanIn;
     QLineEdit *txtEnglishIn;
     QPushButton *btnGerman;
@@ -127,8 +123,8 @@ private slots:
         }
 
         // Nothing is shown until the first search.
-        QCOMPARE(f.lstGerman->count(), 0);
-        QCOMPARE(f.lstEnglish->count(), 0);
+        QCOMPARE(rowCount(f.lstGerman), 0);
+        QCOMPARE(rowCount(f.lstEnglish), 0);
         QVERIFY(f.lblGerSearch->text().isEmpty());
         QVERIFY(f.lblEngSearch->text().isEmpty());
         QCOMPARE(f.btnGerman->text(), QStringLiteral("Find From &German"));
@@ -229,7 +225,7 @@ private slots:
         QCOMPARE((fromGerman ? f.lblEngSearch : f.lblGerSearch)->text(), QString());
         QCOMPARE(f.txtGermanIn->text(), QString());
         QCOMPARE(f.txtEnglishIn->text(), QString());
-        QCOMPARE(f.lstGerman->currentRow(), -1);
+        QCOMPARE(currentRowOf(f.lstGerman), -1);
         QVERIFY(prompter.calls.isEmpty());
     }
 
@@ -242,7 +238,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         f.txtGermanIn->setText(QStringLiteral("und"));
         f.btnGerman->click();
-        f.lstGerman->setCurrentRow(1);
+        setCurrentRow(f.lstGerman, 1);
 
         f.btnGerman->click();
         f.btnEnglish->click();
@@ -255,8 +251,8 @@ private slots:
         QCOMPARE(rowsOf(f.lstEnglish), (QStringList{"the dog", "the mouth"}));
         QCOMPARE(f.lblGerSearch->text(), QStringLiteral("und"));
         QCOMPARE(f.lblEngSearch->text(), QString());
-        QCOMPARE(f.lstGerman->currentRow(), 1);
-        QCOMPARE(f.lstEnglish->currentRow(), 1);
+        QCOMPARE(currentRowOf(f.lstGerman), 1);
+        QCOMPARE(currentRowOf(f.lstEnglish), 1);
     }
 
     void enterSearchesFromItsOwnBoxOnly()
@@ -347,21 +343,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         f.txtGermanIn->setText(QStringLiteral("die"));
         f.btnGerman->click();
-        QCOMPARE(f.lstGerman->count(), 5);
+        QCOMPARE(rowCount(f.lstGerman), 5);
 
-        auto click = [](QListWidget *list, int row) {
-            const QRect rect = list->visualItemRect(list->item(row));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        auto click = [](QListView *list, int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowRect(list, row).center());
         };
         click(f.lstGerman, 2);
-        QCOMPARE(f.lstEnglish->currentRow(), 2);
-        QVERIFY(f.lstEnglish->item(2)->isSelected());
-        QCOMPARE(f.lstEnglish->item(2)->text(), QStringLiteral("the exercise"));
+        QCOMPARE(currentRowOf(f.lstEnglish), 2);
+        QCOMPARE(selectedRowsOf(f.lstEnglish), QList<int>{2});
+        QCOMPARE(textAt(f.lstEnglish, 2), QStringLiteral("the exercise"));
 
         click(f.lstEnglish, 4);
-        QCOMPARE(f.lstGerman->currentRow(), 4);
-        QVERIFY(f.lstGerman->item(4)->isSelected());
-        QVERIFY(!f.lstGerman->item(2)->isSelected());
+        QCOMPARE(currentRowOf(f.lstGerman), 4);
+        QCOMPARE(selectedRowsOf(f.lstGerman), QList<int>{4});
     }
 
     void layoutFollowsTheHeight_data()
@@ -390,7 +384,7 @@ private slots:
         // Inner area: the outer size without the frame of 90 × 405 twips.
         QCOMPARE(window.size(), QSize(tw(4575 - 90), tw(expected - 405)));
         QTRY_COMPARE(window.size(), QSize(tw(4575 - 90), tw(expected - 405)));
-        for (const QListWidget *list : {f.lstGerman, f.lstEnglish})
+        for (const QListView *list : {f.lstGerman, f.lstEnglish})
             QCOMPARE(list->height(), tw(expected - 2325));
         for (const QLineEdit *box : {f.txtGermanIn, f.txtEnglishIn})
             QCOMPARE(box->y(), tw(expected - 1380));
@@ -412,7 +406,7 @@ private slots:
             auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtGermanIn"));
             QTest::keyClicks(box, QStringLiteral("mund"));
             QTest::keyClick(box, Qt::Key_Return);
-            seen = rowsOf(w->findChild<QListWidget *>(QStringLiteral("lstEnglish")));
+            seen = rowsOf(w->findChild<QListView *>(QStringLiteral("lstEnglish")));
             w->close();
         });
         window.exec();

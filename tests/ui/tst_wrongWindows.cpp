@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ListViews.h"
+
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
@@ -154,13 +156,13 @@ void TestWrongWindows::reviewRowsShowWholeEntryAsTooltip()
     ScriptedPrompter prompter;
     frmWrongWords window(state, prompter);
 
-    const QListWidget *german = window.findChild<QListWidget *>(QStringLiteral("lstGerman"));
-    const QListWidget *english = window.findChild<QListWidget *>(QStringLiteral("lstEnglish"));
+    const QListView *german = window.findChild<QListView *>(QStringLiteral("lstGerman"));
+    const QListView *english = window.findChild<QListView *>(QStringLiteral("lstEnglish"));
     for (int row = 0; row < 3; ++row) {
-        QCOMPARE(german->item(row)->text(), state.wrongGer.at(row));
-        QCOMPARE(shownTooltip(german->item(row)->data(Qt::ToolTipRole).toString()),
+        QCOMPARE(ListViews::textAt(german, row), state.wrongGer.at(row));
+        QCOMPARE(shownTooltip(ListViews::indexAt(german, row).data(Qt::ToolTipRole).toString()),
                  state.wrongGer.at(row));
-        QCOMPARE(shownTooltip(english->item(row)->data(Qt::ToolTipRole).toString()),
+        QCOMPARE(shownTooltip(ListViews::indexAt(english, row).data(Qt::ToolTipRole).toString()),
                  state.wrongEng.at(row));
     }
 }

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include "ListViews.h"
+
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -55,17 +57,11 @@ TestState endedTest(bool askEnglish)
 
 const QByteArray SavedBytes = "der Hund\r\ndog\r\ndie T\xfcr\r\ndoor\r\n";
 
-QStringList rowsOf(const QListWidget *list)
-{
-    QStringList rows;
-    for (int row = 0; row < list->count(); ++row)
-        rows.append(list->item(row)->text());
-    return rows;
-}
+using ListViews::rowsOf;
 
-QListWidget *listOf(const QWidget *window, const char *name)
+QListView *listOf(const QWidget *window, const char *name)
 {
-    return window->findChild<QListWidget *>(QString::fromLatin1(name));
+    return window->findChild<QListView *>(QString::fromLatin1(name));
 }
 
 QPushButton *buttonOf(const QWidget *window, const char *name)
@@ -215,8 +211,9 @@ void TestWrongWords::failedSaveNamesFileAndKeepsRows()
     if (target != QLatin1String("missingFolder"))
         QCOMPARE(TestFiles::read(path), old);
     QVERIFY(window.isVisible());
-    QCOMPARE(listOf(&window, "lstGerman")->count(), 2);
-    QCOMPARE(listOf(&window, "lstEnglish")->count(), 2);
+    QCOMPARE(rowsOf(listOf(&window, "lstGerman")),
+             (QStringList{QStringLiteral("der Hund"), QStringLiteral("die T\u00fcr")}));
+    QCOMPARE(rowsOf(listOf(&window, "lstEnglish")).size(), 2);
 }
 
 void TestWrongWords::clickInOneListSelectsSameRowInOther()
@@ -231,17 +228,17 @@ void TestWrongWords::clickInOneListSelectsSameRowInOther()
     frmWrongWords window(state, prompter);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QListWidget *german = listOf(&window, "lstGerman");
-    QListWidget *english = listOf(&window, "lstEnglish");
+    QListView *german = listOf(&window, "lstGerman");
+    QListView *english = listOf(&window, "lstEnglish");
     QCOMPARE(german->selectionMode(), QAbstractItemView::SingleSelection);
 
     QTest::mouseClick(english->viewport(), Qt::LeftButton, {},
-                      english->visualItemRect(english->item(3)).center());
-    QCOMPARE(english->currentRow(), 3);
-    QCOMPARE(german->currentRow(), 3);
-    QVERIFY(german->item(3)->isSelected());
+                      ListViews::rowRect(english, 3).center());
+    QCOMPARE(ListViews::currentRowOf(english), 3);
+    QCOMPARE(ListViews::currentRowOf(german), 3);
+    QCOMPARE(ListViews::selectedOf(german), 3);
 
-    german->scrollToItem(german->item(30), QAbstractItemView::PositionAtTop);
+    german->scrollTo(ListViews::indexAt(german, 30), QAbstractItemView::PositionAtTop);
     QVERIFY(german->verticalScrollBar()->value() > 0);
     QCOMPARE(english->verticalScrollBar()->value(), german->verticalScrollBar()->value());
 }
