@@ -225,7 +225,7 @@ bool ListEditorModel::removeSelected()
     return true;
 }
 
-bool updateAddButton(const QString &germanInput, const QString &englishInput)
+bool addButtonEnabled(const QString &germanInput, const QString &englishInput)
 {
     return !germanInput.isEmpty() && !englishInput.isEmpty();
 }

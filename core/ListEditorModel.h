@@ -64,7 +64,7 @@ private:
 };
 
 // Add button rule: enabled exactly when both untrimmed texts are non-empty.
-bool updateAddButton(const QString &germanInput, const QString &englishInput);
+bool addButtonEnabled(const QString &germanInput, const QString &englishInput);
 
 // What the comma key leaves in a box: the text with every comma removed.
 QString afterCommaKey(const QString &text);

@@ -191,7 +191,7 @@ void frmListEditor::createControls()
     for (QLineEdit *box : {m_txtGerman, m_txtEnglish}) {
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] {
-            m_btnAdd->setEnabled(updateAddButton(m_txtGerman->text(), m_txtEnglish->text()));
+            m_btnAdd->setEnabled(addButtonEnabled(m_txtGerman->text(), m_txtEnglish->text()));
         });
     }
     onKeyDown(m_txtGerman, [this](QKeyEvent *event) { return germanKey(event); });

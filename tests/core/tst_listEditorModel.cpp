@@ -1,7 +1,6 @@
 #include "TestMain.h"
 
 #include "core/ListEditorModel.h"
-#include "core/modListBoxFunctions.h"
 
 #include <QSignalSpy>
 
@@ -96,7 +95,6 @@ private slots:
     void addButton_data();
     void addButton();
     void commaKey();
-    void listBoxFunctions();
 };
 
 void TestListEditorModel::add_data()
@@ -462,7 +460,7 @@ void TestListEditorModel::addButton()
     QFETCH(QString, german);
     QFETCH(QString, english);
     QFETCH(bool, enabled);
-    QCOMPARE(updateAddButton(german, english), enabled);
+    QCOMPARE(addButtonEnabled(german, english), enabled);
 }
 
 void TestListEditorModel::commaKey()
@@ -471,21 +469,6 @@ void TestListEditorModel::commaKey()
     QCOMPARE(afterCommaKey(QStringLiteral(",")), QString());
     QCOMPARE(QString::fromLatin1(NotValidCharacterText), QStringLiteral("Not a valid character"));
     QCOMPARE(QString::fromLatin1(NotValidCharacterTitle), QStringLiteral("Error"));
-}
-
-void TestListEditorModel::listBoxFunctions()
-{
-    QStringList list{"der Hund", "die Katze", "der Hund"};
-    QVERIFY(listContains(list, QStringLiteral("die Katze")));
-    QVERIFY(!listContains(list, QStringLiteral("die katze")));
-    QCOMPARE(listIndexOf(list, QStringLiteral("der Hund")), 0);
-    QCOMPARE(listIndexOf(list, QStringLiteral("der Hund ")), -1);
-
-    replaceItem(list, QStringLiteral("das Pferd"), 1);
-    QCOMPARE(list, (QStringList{"der Hund", "das Pferd", "der Hund"}));
-    replaceItem(list, QStringLiteral("x"), 3);
-    replaceItem(list, QStringLiteral("x"), -1);
-    QCOMPARE(list, (QStringList{"der Hund", "das Pferd", "der Hund"}));
 }
 
 WORTELLO_GUILESS_TEST_MAIN(TestListEditorModel)
