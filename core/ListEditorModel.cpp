@@ -64,8 +64,9 @@ QString ListEditorModel::countLabel() const
     return QString::number(count()) + QStringLiteral(" words");
 }
 
-bool ListEditorModel::load(const WordList &pairs, bool append, QString *error)
+bool ListEditorModel::load(const WordList &pairs, LoadMode mode, QString *error)
 {
+    const bool append = mode == LoadMode::Append;
     const qsizetype total = (append ? count() : 0) + pairs.size();
     if (total > MaxWordPairs) {
         if (error)

@@ -16,6 +16,9 @@ public:
     virtual void warn(const QString &text, const QString &title) = 0;     // warning icon, OK
 };
 
+// Whether a list read into the editor takes the place of its rows or goes after them.
+enum class LoadMode { Replace, Append };
+
 // The list editor's list and its Add and Remove rules, apart from the window. The rows live in
 // one WordListModel, which the window's two lists show; every change here reaches them through
 // the model's own signals.
@@ -42,7 +45,7 @@ public:
 
     // Loading: replace empties the list first and selects nothing; append keeps the selection.
     // Refuses (false, with the reason) a load that would pass MaxWordPairs.
-    bool load(const WordList &pairs, bool append, QString *error = nullptr);
+    bool load(const WordList &pairs, LoadMode mode, QString *error = nullptr);
     void clear(); // New List: empty list, no selection, listChanged false
 
     // The Add command over the two input texts. germanInput is updated by the capital offer.

@@ -91,7 +91,7 @@ frmListEditor::frmListEditor(const QString &mainListFileName, QString &fallbackP
     setWindowHeight(MinHeight);
 
     if (!mainListFileName.isEmpty()) {
-        switch (readIntoList(mainListFileName, false)) {
+        switch (readIntoList(mainListFileName, LoadMode::Replace)) {
         case LoadResult::Read:
         case LoadResult::Missing:
             // A missing list is named all the same: that is the file the editor hands back,

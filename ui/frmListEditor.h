@@ -49,7 +49,7 @@ public:
     // Reads the file into the list (append: after the rows already there). False, with the
     // reason shown, when the file is missing, unreadable or would make the list too long; the
     // list then stays as it was.
-    bool loadList(const QString &path, bool append);
+    bool loadList(const QString &path, LoadMode mode);
 
     // The commands of the window, as its menu and buttons run them.
     void newList();
@@ -83,7 +83,7 @@ private:
     void layOutControls();
     int menuHeight() const;
 
-    LoadResult readIntoList(const QString &path, bool append);
+    LoadResult readIntoList(const QString &path, LoadMode mode);
     SaveOutcome runSaveList();
     SaveOutcome runSaveListAs();
     bool writeListTo(const QString &path);

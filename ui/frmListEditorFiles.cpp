@@ -29,12 +29,12 @@ void frmListEditor::updateCaption()
         setCaptionFromFile(this, CaptionPrefix, m_fileName);
 }
 
-bool frmListEditor::loadList(const QString &path, bool append)
+bool frmListEditor::loadList(const QString &path, LoadMode mode)
 {
-    return readIntoList(path, append) == LoadResult::Read;
+    return readIntoList(path, mode) == LoadResult::Read;
 }
 
-frmListEditor::LoadResult frmListEditor::readIntoList(const QString &path, bool append)
+frmListEditor::LoadResult frmListEditor::readIntoList(const QString &path, LoadMode mode)
 {
     if (path.isEmpty())
         return LoadResult::Missing;
@@ -48,11 +48,11 @@ frmListEditor::LoadResult frmListEditor::readIntoList(const QString &path, bool 
     if (!read.ok())
         return LoadResult::NotRead;
     QString failure;
-    if (!m_model.load(read.pairs, append, &failure)) {
+    if (!m_model.load(read.pairs, mode, &failure)) {
         m_prompter.error(this, failure, QString::fromLatin1(MissingFileTitle));
         return LoadResult::NotRead;
     }
-    if (!append)
+    if (mode == LoadMode::Replace)
         m_boxesRow = -1;
     m_txtGerman->clear();
     m_txtEnglish->clear();
@@ -80,7 +80,7 @@ void frmListEditor::newList()
 void frmListEditor::openList()
 {
     const QString path = m_prompter.openFileName(this, QString(), QString());
-    if (path.isEmpty() || !loadList(path, false))
+    if (path.isEmpty() || !loadList(path, LoadMode::Replace))
         return;
     m_fileName = path;
     updateCaption();
@@ -89,7 +89,7 @@ void frmListEditor::openList()
 void frmListEditor::addListToCurrent()
 {
     const QString path = m_prompter.openFileName(this, QString(), QString());
-    if (path.isEmpty() || !loadList(path, true))
+    if (path.isEmpty() || !loadList(path, LoadMode::Append))
         return;
     // The merged file never becomes the list's file: the list keeps its own name, or none.
     m_model.setListChanged(true);

@@ -108,7 +108,7 @@ void frmListEditor::importWords()
         // As with a merged list: every pair after the list's own, none checked against them, and
         // a list that would grow past its greatest length is refused whole.
         QString failure;
-        if (!m_model.load(result->pairs, true, &failure)) {
+        if (!m_model.load(result->pairs, LoadMode::Append, &failure)) {
             m_prompter.error(this, failure, ErrorTitle);
             return;
         }

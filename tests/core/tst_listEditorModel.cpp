@@ -47,7 +47,7 @@ public:
 ListEditorModel modelWith(const WordList &pairs, int selected = -1)
 {
     ListEditorModel model;
-    model.load(pairs, false);
+    model.load(pairs, LoadMode::Replace);
     model.setSelectedRow(selected);
     return model;
 }
@@ -328,13 +328,13 @@ void TestListEditorModel::listLimit()
     QCOMPARE(column(model, false).first(), QStringLiteral("zero"));
 
     QString error;
-    QVERIFY(!model.load({{"a", "b"}}, true, &error));
+    QVERIFY(!model.load({{"a", "b"}}, LoadMode::Append, &error));
     QVERIFY(error.contains(QStringLiteral("32767")));
     QCOMPARE(model.count(), MaxWordPairs);
 
     ListEditorModel fresh;
     full.append(WordPair{"a", "b"});
-    QVERIFY(!fresh.load(full, false, &error));
+    QVERIFY(!fresh.load(full, LoadMode::Replace, &error));
     QVERIFY(error.contains(QStringLiteral("32768")));
     QCOMPARE(fresh.count(), 0);
 }
@@ -379,13 +379,13 @@ void TestListEditorModel::loadReplaceAndAppend()
     ListEditorModel model = modelWith(Five, 3);
     QVERIFY(!model.listChanged());
 
-    QVERIFY(model.load({{"f", "6"}}, true));
+    QVERIFY(model.load({{"f", "6"}}, LoadMode::Append));
     QCOMPARE(model.count(), 6);
     QCOMPARE(model.selectedRow(), 3);
     QVERIFY(model.listChanged());
 
     model.setListChanged(false);
-    QVERIFY(model.load(HundDog, false));
+    QVERIFY(model.load(HundDog, LoadMode::Replace));
     QCOMPARE(model.pairs(), HundDog);
     QCOMPARE(model.selectedRow(), -1);
     QVERIFY(!model.listChanged());
@@ -433,10 +433,10 @@ void TestListEditorModel::everyEditIsSignalledByTheRows()
     QVERIFY(model.removeSelected());
     QCOMPARE(rowsOf(removed), (QList<std::pair<int, int>>{{0, 0}}));
 
-    QVERIFY(model.load(HundDog, true));
+    QVERIFY(model.load(HundDog, LoadMode::Append));
     QCOMPARE(rowsOf(inserted), (QList<std::pair<int, int>>{{1, 1}, {2, 2}}));
     QCOMPARE(reset.size(), 0);
-    QVERIFY(model.load(HundDog, false));
+    QVERIFY(model.load(HundDog, LoadMode::Replace));
     model.clear();
     QCOMPARE(reset.size(), 2);
     QCOMPARE(rows.count(), 0);
