@@ -1,8 +1,46 @@
 #include "ui/ListGateway.h"
 
+#include "core/FileStamp.h"
 #include "ui/Prompter.h"
 
 namespace ListGateway {
+
+namespace {
+
+// The last list read whole, kept so that the next window to open the same unchanged file (the
+// test after the open, a finder, the editor) gets its pairs without reading and decoding it
+// again. The pairs are shared with whoever holds them, so keeping them costs no second copy.
+struct LastRead
+{
+    QString path;
+    FileStamp stamp;
+    WordList pairs;
+};
+
+LastRead &lastRead()
+{
+    static LastRead last;
+    return last;
+}
+
+ListResult readThroughLastRead(const QString &path)
+{
+    LastRead &last = lastRead();
+    if (!path.isEmpty() && last.path == path && last.stamp.stillDescribes(path)) {
+        ListResult kept;
+        kept.pairs = last.pairs;
+        return kept;
+    }
+    const FileStamp stamp = FileStamp::of(path);
+    ListResult result = readWordList(path);
+    if (result.ok())
+        last = {path, stamp, result.pairs};
+    else if (last.path == path)
+        last = {};
+    return result;
+}
+
+} // namespace
 
 QString readFailureText(const ListResult &result, const QString &path, const ReadPolicy &policy)
 {
@@ -23,7 +61,7 @@ QString writeFailureText(const ListResult &result, const QString &path, const Wr
 
 ListResult read(QWidget *window, Prompter &prompter, const QString &path, const ReadPolicy &policy)
 {
-    ListResult result = readWordList(path);
+    ListResult result = readThroughLastRead(path);
     if (result.ok() || (result.notFound() && !policy.reportNotFound))
         return result;
     const QString title =
@@ -35,6 +73,9 @@ ListResult read(QWidget *window, Prompter &prompter, const QString &path, const 
 bool write(QWidget *window, Prompter &prompter, const QString &path, const WordList &rows,
            const WritePolicy &policy)
 {
+    // Whatever was read from the file before is no longer its content.
+    if (lastRead().path == path)
+        lastRead() = {};
     const ListResult result = writeWordList(path, rows);
     if (!result.ok()) {
         prompter.error(window, writeFailureText(result, path, policy), policy.failureTitle);

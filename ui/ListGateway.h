@@ -32,7 +32,9 @@ struct WritePolicy
     QString successTitle{};
 };
 
-// Reads the list, and reports a failure as the policy says. The result carries the pairs.
+// Reads the list, and reports a failure as the policy says. The result carries the pairs. The
+// last list read is remembered: while its file stays as it was, reading it again gives the same
+// pairs without touching the file.
 ListResult read(QWidget *window, Prompter &prompter, const QString &path, const ReadPolicy &policy);
 
 // Writes the rows over the file, reports the outcome as the policy says, and tells whether the

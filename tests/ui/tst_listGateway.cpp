@@ -1,10 +1,12 @@
 // What the learner sees when a window reads or writes a list: the same outcome told differently
 // as each window's policy says.
 #include "ScriptedPrompter.h"
+#include "TestFiles.h"
 #include "WidgetTestMain.h"
 
 #include "ui/ListGateway.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +40,7 @@ private slots:
     void read();
     void write_data();
     void write();
+    void anUnchangedListIsNotReadAgain();
 };
 
 void tst_listGateway::read_data()
@@ -165,6 +168,44 @@ void tst_listGateway::write()
     QCOMPARE(QFile::exists(path), saved);
     if (saved)
         QCOMPARE(readWordList(path).pairs, rows);
+}
+
+void tst_listGateway::anUnchangedListIsNotReadAgain()
+{
+    QTemporaryDir dir;
+    // A list saved long ago, as a learner's lists are.
+    const auto writeOld = [&](const WordList &pairs) {
+        const QString path = TestFiles::writeList(dir, QStringLiteral("tiere.lst"), pairs);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    };
+    const QString path = dir.filePath(QStringLiteral("tiere.lst"));
+    const WordList dogs{{"der Hund", "the dog"}};
+    const WordList cats{{"die Katze", "the cat"}, {"der Kater", "the tomcat"}};
+    ScriptedPrompter prompter;
+
+    writeOld(dogs);
+    const ListResult first = ListGateway::read(nullptr, prompter, path, {});
+    QCOMPARE(first.pairs, dogs);
+    // The same unchanged file: the very pairs read before, not a new read of the file.
+    const ListResult again = ListGateway::read(nullptr, prompter, path, {});
+    QCOMPARE(again.pairs, dogs);
+    QVERIFY(again.pairs.isSharedWith(first.pairs));
+
+    // Changed on disk, even with an old modification time: read again.
+    writeOld(cats);
+    const ListResult changed = ListGateway::read(nullptr, prompter, path, {});
+    QCOMPARE(changed.pairs, cats);
+    QVERIFY(!changed.pairs.isSharedWith(first.pairs));
+
+    // Gone: reported as gone, not answered from memory.
+    QVERIFY(QFile::remove(path));
+    const ListResult gone = ListGateway::read(nullptr, prompter, path, {});
+    QCOMPARE(gone.status, ListStatus::Missing);
+    QVERIFY(gone.pairs.isEmpty());
+    QCOMPARE(prompter.calls.size(), 1);
 }
 
 WORTELLO_TEST_MAIN(tst_listGateway)
