@@ -500,7 +500,7 @@ bool needsQuotes(const QString &entry, const EntryTraits &traits)
     return traits.comma || entry.startsWith(u' ') || entry.endsWith(u' ');
 }
 
-EntryCheck checkEntry(const QString &entry, const EntryTraits &traits)
+EntryCheck checkEntryWithTraits(const QString &entry, const EntryTraits &traits)
 {
     if (traits.lineBreak)
         return {EntryFault::LineBreak, {}};
@@ -664,7 +664,7 @@ ListResult readWordList(const QString &path)
 
 EntryCheck checkEntry(const QString &entry)
 {
-    return checkEntry(entry, traitsOf(entry));
+    return checkEntryWithTraits(entry, traitsOf(entry));
 }
 
 EncodedList encodeWordList(const WordList &rows)
@@ -676,7 +676,7 @@ EncodedList encodeWordList(const WordList &rows)
     for (qsizetype row = 0; row < rows.size(); ++row) {
         for (const QString *entry : {&rows.at(row).german, &rows.at(row).english}) {
             const EntryTraits traits = traitsOf(*entry);
-            const EntryCheck check = checkEntry(*entry, traits);
+            const EntryCheck check = checkEntryWithTraits(*entry, traits);
             if (check.fault != EntryFault::None) {
                 encoded.result.status = ListStatus::EntryNotStorable;
                 encoded.result.row = int(row + 1);
