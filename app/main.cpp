@@ -5,12 +5,15 @@
 #include "ui/AppResources.h"
 #include "ui/frmSplash.h"
 #include "ui/frmWortello.h"
+#include "ui/ListGateway.h"
 #include "ui/modMain.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+
+#include <utility>
 
 int main(int argc, char **argv)
 {
@@ -27,7 +30,12 @@ int main(int argc, char **argv)
     // QApplication has taken its own options out of argv; the rest are the raw bytes the desktop
     // handed over.
     const CommandLineList commandLine = readCommandLine(argc, argv);
-    frmWortello window;
+    // Building the window takes a while, and another core can read the list meanwhile; the
+    // window opens it as usual, taking the pairs from this read if the file is unchanged.
+    frmWortelloOptions options;
+    if (commandLine.namesList && commandLine.unreachableName.isEmpty())
+        options.listReadAhead = ListGateway::readAhead(commandLine.text);
+    frmWortello window(defaultPrompter(), clockSeededUniformSource(), nullptr, std::move(options));
     if (commandLine.namesList) {
         window.show();
         if (!commandLine.unreachableName.isEmpty()) {
