@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/FileStamp.h"
 #include "core/modFileFunctions.h"
 
 #include <QString>
-
-#include <future>
-#include <optional>
 
 class Prompter;
 class QWidget;
@@ -38,34 +34,6 @@ struct WritePolicy
 
 // Reads the list, and reports a failure as the policy says. The result carries the pairs.
 ListResult read(QWidget *window, Prompter &prompter, const QString &path, const ReadPolicy &policy);
-
-// Reports a list already read from path as read() would have, and hands it back.
-ListResult report(QWidget *window, Prompter &prompter, const QString &path, ListResult result,
-                  const ReadPolicy &policy);
-
-// A list being read on another thread while the program gets on with other work, such as
-// building its windows. Nothing is reported from there: the read is only ever taken as a whole.
-struct ReadAhead
-{
-    QString path;
-    FileStamp stamp; // taken before the read began
-    std::shared_future<ListResult> result;
-};
-
-// The same read as read() does, started now on another thread.
-ReadAhead readAhead(const QString &path);
-
-// A list read ahead and still valid: the file at its path is the one that was read.
-struct ReadAheadList
-{
-    FileStamp stamp;
-    ListResult result;
-};
-
-// Takes the read out of `ahead`, which is empty afterwards, and waits for it to finish. Nothing
-// when it was started for another path, or when the file has changed since, or may have: the
-// caller then reads the file itself.
-std::optional<ReadAheadList> take(ReadAhead &ahead, const QString &path);
 
 // Writes the rows over the file, reports the outcome as the policy says, and tells whether the
 // list was saved. A failure leaves the old file as it was.

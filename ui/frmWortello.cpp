@@ -80,7 +80,7 @@ frmWortello::frmWortello(Prompter &prompter, UniformSource random, QWidget *pare
                          frmWortelloOptions options)
     : QMainWindow(parent),
       m_prompter(prompter),
-      m_options(std::move(options)),
+      m_options(options),
       m_engine(m_state, std::move(random))
 {
     initAppResources();
@@ -339,17 +339,9 @@ bool frmWortello::doOpen()
     if (m_listFileName.isEmpty())
         return false;
     // The whole list is read once here: its count is shown now, and the test that usually
-    // follows takes the pairs as they are unless the file has changed in between. A read of
-    // this file started before the window was built is taken instead, once.
-    FileStamp stamp;
-    ListResult read;
-    if (auto ahead = ListGateway::take(m_options.listReadAhead, m_listFileName)) {
-        stamp = ahead->stamp;
-        read = ListGateway::report(this, m_prompter, m_listFileName, std::move(ahead->result), {});
-    } else {
-        stamp = FileStamp::of(m_listFileName);
-        read = ListGateway::read(this, m_prompter, m_listFileName, {});
-    }
+    // follows takes the pairs as they are unless the file has changed in between.
+    const FileStamp stamp = FileStamp::of(m_listFileName);
+    ListResult read = ListGateway::read(this, m_prompter, m_listFileName, {});
     if (!read.ok()) {
         // A file that is there but cannot be read to its end is no list to test on.
         if (!read.notFound())

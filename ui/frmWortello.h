@@ -4,7 +4,6 @@
 #include "core/modFileFunctions.h"
 #include "core/TestEngine.h"
 #include "core/TestState.h"
-#include "ui/ListGateway.h"
 #include "ui/Prompter.h"
 
 #include <QList>
@@ -29,9 +28,6 @@ struct frmWortelloOptions
     // Writes the ".lst" file type for the user at start; tests that need no desktop entry turn
     // it off.
     bool registerFileType = true;
-    // A list already being read, usually the one named on the command line: the first doOpen of
-    // that path takes it instead of reading the file again, as long as the file is unchanged.
-    ListGateway::ReadAhead listReadAhead{};
 };
 
 // The main window: opens a list, runs tests over it and opens every other window. It owns the
