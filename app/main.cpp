@@ -32,7 +32,7 @@ int main(int argc, char **argv)
         window.show();
         if (!commandLine.unreachableName.isEmpty()) {
             defaultPrompter().error(&window, unreachableNameMessage(commandLine.unreachableName),
-                                    QString::fromLatin1(MissingFileTitle));
+                                    QCoreApplication::translate("modFileFunctions", MissingFileTitle));
         } else {
             window.setListFileName(commandLine.text);
             if (window.doOpen())

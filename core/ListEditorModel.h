@@ -3,6 +3,7 @@
 #include "core/WordListModel.h"
 
 #include <QStringList>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -71,5 +72,5 @@ bool addButtonEnabled(const QString &germanInput, const QString &englishInput);
 
 // What the comma key leaves in a box: the text with every comma removed.
 QString afterCommaKey(const QString &text);
-inline const char *const NotValidCharacterText = "Not a valid character";
-inline const char *const NotValidCharacterTitle = "Error";
+inline const char *const NotValidCharacterText = QT_TRANSLATE_NOOP("ListEditorModel", "Not a valid character");
+inline const char *const NotValidCharacterTitle = QT_TRANSLATE_NOOP("ListEditorModel", "Error");

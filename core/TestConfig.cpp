@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 // The number box takes whole numbers written with the digits 0-9 alone; a sign, a decimal point
 // or anything else makes the text no usable number of words.
@@ -117,29 +119,35 @@ void TestConfig::apply(TestState &state) const
 
 QString TestConfig::wordsInListText() const
 {
-    return QString::number(m_totNum) + QStringLiteral(" words in list");
+    return QString::number(m_totNum) + QCoreApplication::translate("TestConfig", " words in list");
 }
 
 QString TestConfig::description() const
 {
     if (m_practice) {
-        return m_random ? QStringLiteral("Asks all the words in random order until you get them all "
-                                         "right. If you get a word wrong, it will ask you it again.")
-                        : QStringLiteral("Asks all the words in sequential order until you get them "
-                                         "all right. If you get a word wrong, it will ask you it again.");
+        return m_random ? QCoreApplication::translate("TestConfig",
+                                                      "Asks all the words in random order until you get them all "
+                                                      "right. If you get a word wrong, it will ask you it again.")
+                        : QCoreApplication::translate("TestConfig",
+                                                      "Asks all the words in sequential order until you get them "
+                                                      "all right. If you get a word wrong, it will ask you it again.");
     }
     if (!m_all && !m_numberText.isEmpty()) {
-        return m_random ? QStringLiteral("Asks ") + m_numberText
-                              + QStringLiteral(" words selected randomly. If you get a word wrong, "
-                                               "it will not be asked again.")
-                        : QStringLiteral("Asks ") + m_numberText
-                              + QStringLiteral(" words in sequential order. If you get a word "
-                                               "wrong, it will not be asked again.");
+        return m_random ? QCoreApplication::translate("TestConfig", "Asks ") + m_numberText
+                              + QCoreApplication::translate("TestConfig",
+                                                            " words selected randomly. If you get a word wrong, "
+                                                            "it will not be asked again.")
+                        : QCoreApplication::translate("TestConfig", "Asks ") + m_numberText
+                              + QCoreApplication::translate("TestConfig",
+                                                            " words in sequential order. If you get a word "
+                                                            "wrong, it will not be asked again.");
     }
-    return m_random ? QStringLiteral("Asks all the words in random order. If you get a word wrong, "
-                                     "it will not be asked again.")
-                    : QStringLiteral("Asks all the words in sequential order. If you get a word "
-                                     "wrong, it will not be asked again.");
+    return m_random ? QCoreApplication::translate("TestConfig",
+                                                  "Asks all the words in random order. If you get a word wrong, "
+                                                  "it will not be asked again.")
+                    : QCoreApplication::translate("TestConfig",
+                                                  "Asks all the words in sequential order. If you get a word "
+                                                  "wrong, it will not be asked again.");
 }
 
 QString TestConfig::correctNumberText(const QString &text, int totNum)

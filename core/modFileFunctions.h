@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 // Word list files (".lst"): German entry, CR LF, English entry, CR LF for every pair,
 // one Windows-1252 byte per character, no header and no trailer.
@@ -111,7 +112,7 @@ QString listMessage(const ListResult &result, const QString &path);
 bool fileExists(const QString &path);
 QString fileNameOf(const QString &path);
 
-inline const char *const MissingFileTitle = "Error";
+inline const char *const MissingFileTitle = QT_TRANSLATE_NOOP("modFileFunctions", "Error");
 
 // Windows-1252 conversion of single characters and whole texts.
 QString decodeWindows1252(const QByteArray &bytes);

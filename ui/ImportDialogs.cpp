@@ -1,5 +1,6 @@
 #include "ui/ImportDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,13 +9,14 @@ namespace ImportDialogs {
 
 QString importFileName(QWidget *parent)
 {
-    QFileDialog dialog(parent, QString::fromLatin1(ImportTitle));
+    QFileDialog dialog(parent, QCoreApplication::translate("ImportDialogs", ImportTitle));
     dialog.setObjectName(QStringLiteral("dlgImportWords"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Text files (*.txt *.csv *.tsv)"),
-                           QStringLiteral("KVTML files (*.kvtml)"),
-                           QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("ImportDialogs",
+                                                       "Text files (*.txt *.csv *.tsv)"),
+                           QCoreApplication::translate("ImportDialogs", "KVTML files (*.kvtml)"),
+                           QCoreApplication::translate("ImportDialogs", "All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -22,11 +24,12 @@ QString importFileName(QWidget *parent)
 
 QString exportFileName(QWidget *parent, const QString &prefill)
 {
-    QFileDialog dialog(parent, QString::fromLatin1(ExportTitle));
+    QFileDialog dialog(parent, QCoreApplication::translate("ImportDialogs", ExportTitle));
     dialog.setObjectName(QStringLiteral("dlgExportWords"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Tab-separated text (*.txt *.tsv)"));
+    dialog.setNameFilter(QCoreApplication::translate("ImportDialogs",
+                                                     "Tab-separated text (*.txt *.tsv)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (!prefill.isEmpty())
         dialog.selectFile(prefill);
@@ -52,8 +55,9 @@ QString askGermanLanguage(QWidget *parent, const QString &fileName,
 
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgGermanLanguage"));
-    dialog.setWindowTitle(QString::fromLatin1(ImportTitle));
-    dialog.setLabelText(QStringLiteral("Which language of '%1' is German?").arg(fileName));
+    dialog.setWindowTitle(QCoreApplication::translate("ImportDialogs", ImportTitle));
+    dialog.setLabelText(QCoreApplication::translate("ImportDialogs",
+                                                    "Which language of '%1' is German?").arg(fileName));
     dialog.setComboBoxItems(items);
     dialog.setComboBoxEditable(false);
     if (dialog.exec() != QDialog::Accepted)
@@ -66,7 +70,7 @@ void showSummary(QWidget *parent, const QString &text, const QStringList &skippe
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("msgImportSummary"));
-    box.setWindowTitle(QString::fromLatin1(ImportTitle));
+    box.setWindowTitle(QCoreApplication::translate("ImportDialogs", ImportTitle));
     box.setIcon(skipped.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

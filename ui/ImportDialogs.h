@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -13,8 +14,8 @@ class QWidget;
 // learner would (ModalHelper); plain questions and errors go through the editor's Prompter.
 namespace ImportDialogs {
 
-inline const char *const ImportTitle = "Import Words";
-inline const char *const ExportTitle = "Export Words";
+inline const char *const ImportTitle = QT_TRANSLATE_NOOP("ImportDialogs", "Import Words");
+inline const char *const ExportTitle = QT_TRANSLATE_NOOP("ImportDialogs", "Export Words");
 
 // Empty when cancelled.
 QString importFileName(QWidget *parent);

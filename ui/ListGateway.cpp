@@ -3,6 +3,8 @@
 #include "core/FileStamp.h"
 #include "ui/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace ListGateway {
 
 namespace {
@@ -65,7 +67,7 @@ ListResult read(QWidget *window, Prompter &prompter, const QString &path, const 
     if (result.ok() || (result.notFound() && !policy.reportNotFound))
         return result;
     const QString title =
-        result.notFound() ? QString::fromLatin1(MissingFileTitle) : policy.failureTitle;
+        result.notFound() ? QCoreApplication::translate("modFileFunctions", MissingFileTitle) : policy.failureTitle;
     prompter.error(window, readFailureText(result, path, policy), title);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/AppResources.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QUrl>
 #include <QMessageBox>
@@ -67,7 +68,7 @@ QString runFileDialog(QWidget *parent, const QString &title, const QString &pref
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(QString::fromLatin1(WordListFilter));
+    dialog.setNameFilter(QCoreApplication::translate("Prompter", WordListFilter));
     dialog.setDefaultSuffix(QStringLiteral("lst"));
     // The sample lists that come with the program sit in the side bar; until a file has been
     // chosen in this run, and with no list to start from, an Open dialog starts among them.
@@ -92,12 +93,14 @@ QString runFileDialog(QWidget *parent, const QString &title, const QString &pref
 
 QString QtPrompter::openFileName(QWidget *parent, const QString &title, const QString &prefill)
 {
-    return runFileDialog(parent, title.isEmpty() ? QStringLiteral("Open") : title, prefill, false);
+    return runFileDialog(parent, title.isEmpty() ? QCoreApplication::translate("Prompter",
+                                                                               "Open") : title, prefill, false);
 }
 
 QString QtPrompter::saveFileName(QWidget *parent, const QString &title, const QString &prefill)
 {
-    return runFileDialog(parent, title.isEmpty() ? QStringLiteral("Save As") : title, prefill, true);
+    return runFileDialog(parent, title.isEmpty() ? QCoreApplication::translate("Prompter",
+                                                                               "Save As") : title, prefill, true);
 }
 
 Prompter &defaultPrompter()

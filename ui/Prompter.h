@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -43,4 +44,4 @@ public:
 // The prompter windows use when none is passed in.
 Prompter &defaultPrompter();
 
-inline const char *const WordListFilter = "Wortello Word Lists (*.lst)";
+inline const char *const WordListFilter = QT_TRANSLATE_NOOP("Prompter", "Wortello Word Lists (*.lst)");

@@ -5,6 +5,7 @@
 #include "ui/modFormFunctions.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,7 @@
 
 QString versionText()
 {
-    return QStringLiteral("Version %1.%2%3")
+    return QCoreApplication::translate("frmAbout", "Version %1.%2%3")
         .arg(wortello::VersionMajor)
         .arg(wortello::VersionMinor)
         .arg(wortello::VersionRevision);
@@ -73,8 +74,8 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
     : ProgramDialog(parent, Border::FixedDialog), m_memorySource(memorySource ? std::move(memorySource) : systemMemory)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    const QString title = QStringLiteral("Wortello");
-    setWindowTitle(QStringLiteral("About ") + title);
+    const QString title = tr("Wortello");
+    setWindowTitle(tr("About ") + title);
     setFixedTwips(6600, 4980);
 
     QLabel *picture = label(this, "picIcon", {}, QRect(tw(120), tw(120), 128, 128));
@@ -85,21 +86,21 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
     label(this, "lblVersion", versionText(), twRect(2175, 585, 4305, 255));
     QLabel *description = label(
         this, "lblDescription",
-        QStringLiteral("This program can help you memorize lists of German words and their English "
-                       "translations. It is currently optimized for the German language (checking "
-                       "for capitalization of nouns, etc.)"),
+        tr("This program can help you memorize lists of German words and their English "
+           "translations. It is currently optimized for the German language (checking "
+           "for capitalization of nouns, etc.)"),
         twRect(2175, 885, 4305, 1080));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label(this, "lblCopyright",
-          QStringLiteral("\u00a9 Kestrelworks. All rights reserved."),
+          tr("\u00a9 Kestrelworks. All rights reserved."),
           twRect(2175, 2025, 4305, 255));
 
     separator(this, "lineSeparator1", 2400);
 
     QLabel *updates = label(this, "lblUpdates",
-                            QStringLiteral("If you would like to receive updated versions of this "
-                                           "program free of charge, send an email to"),
+                            tr("If you would like to receive updated versions of this "
+                               "program free of charge, send an email to"),
                             twRect(120, 2520, 6360, 480));
     updates->setWordWrap(true);
     updates->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -112,9 +113,9 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
 
     separator(this, "lineSeparator2", 3390);
 
-    label(this, "lblProgrammer", QStringLiteral("Programmed by the Kestrelworks team"),
+    label(this, "lblProgrammer", tr("Programmed by the Kestrelworks team"),
           twRect(120, 3510, 3720, 255));
-    label(this, "lblContact", QStringLiteral("Contact: ") + QString::fromLatin1(ContactAddress),
+    label(this, "lblContact", tr("Contact: ") + QString::fromLatin1(ContactAddress),
           twRect(120, 3765, 3720, 255))
         ->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label(this, "lblWeb", QString::fromLatin1(WebAddress), twRect(120, 4020, 3720, 255))
@@ -122,7 +123,7 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
 
     buildMemoryFrame();
 
-    m_cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
+    m_cmdOK = new QPushButton(tr("&Ok"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setGeometry(twRect(120, 4485, 1215, 375));
     m_cmdOK->setDefault(true);
@@ -136,23 +137,23 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
 
 void frmAbout::buildMemoryFrame()
 {
-    m_frame1 = new QGroupBox(QStringLiteral("System Memory"), this);
+    m_frame1 = new QGroupBox(tr("System Memory"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setGeometry(twRect(3960, 3495, 2520, 1365));
 
-    QLabel *total = label(m_frame1, "lblTotal", QStringLiteral("Total"), twRect(90, 285, 1035, 255));
+    QLabel *total = label(m_frame1, "lblTotal", tr("Total"), twRect(90, 285, 1035, 255));
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel *available = label(m_frame1, "lblAvail", QStringLiteral("Available"),
+    QLabel *available = label(m_frame1, "lblAvail", tr("Available"),
                               twRect(90, 555, 1035, 255));
     available->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblTotalPhys = label(m_frame1, "lblTotalPhys", QStringLiteral("0000 kb"),
+    m_lblTotalPhys = label(m_frame1, "lblTotalPhys", tr("0000 kb"),
                            twRect(1185, 285, 1260, 255));
-    m_lblAvailPhys = label(m_frame1, "lblAvailPhys", QStringLiteral("0000 kb"),
+    m_lblAvailPhys = label(m_frame1, "lblAvailPhys", tr("0000 kb"),
                            twRect(1185, 555, 1260, 255));
 
-    m_btnRefresh = new QPushButton(QStringLiteral("&Refresh"), m_frame1);
+    m_btnRefresh = new QPushButton(tr("&Refresh"), m_frame1);
     m_btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
-    m_btnRefresh->setToolTip(QStringLiteral("Refresh the memory display"));
+    m_btnRefresh->setToolTip(tr("Refresh the memory display"));
     m_btnRefresh->setGeometry(twRect(735, 900, 1050, 360));
     connect(m_btnRefresh, &QPushButton::clicked, this, &frmAbout::showMemory);
 }

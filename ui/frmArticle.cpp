@@ -15,12 +15,12 @@
 frmArticle::frmArticle(QWidget *parent) : ProgramDialog(parent, Border::FixedDialog)
 {
     setObjectName(QStringLiteral("frmArticle"));
-    setWindowTitle(QStringLiteral("Choose Article"));
+    setWindowTitle(tr("Choose Article"));
     setWindowIcon(listEditorIcon());
 
     m_lstArticle = new QListWidget(this);
     m_lstArticle->setObjectName(QStringLiteral("lstArticle"));
-    m_lstArticle->setAccessibleName(QStringLiteral("Article"));
+    m_lstArticle->setAccessibleName(tr("Article"));
     m_lstArticle->addItems({QStringLiteral("der"), QStringLiteral("die"), QStringLiteral("das")});
     m_lstArticle->setCurrentRow(-1);
     // Exactly the three rows, in whatever font the rows are drawn.
@@ -41,7 +41,7 @@ frmArticle::frmArticle(QWidget *parent) : ProgramDialog(parent, Border::FixedDia
         return true;
     });
 
-    m_btnOk = new QPushButton(QStringLiteral("&Ok"), this);
+    m_btnOk = new QPushButton(tr("&Ok"), this);
     m_btnOk->setObjectName(QStringLiteral("btnOk"));
     m_btnOk->setDefault(true);
     const int buttonTop = tw(120) + listHeight + tw(150);

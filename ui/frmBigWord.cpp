@@ -17,7 +17,7 @@ constexpr int ButtonTop = 780;
 frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : ProgramDialog(parent, Border::Fixed)
 {
     setObjectName(QStringLiteral("frmBigWord"));
-    setWindowTitle(QStringLiteral("Wortello"));
+    setWindowTitle(tr("Wortello"));
 
     lblBigWord = new QLabel(prompt, this);
     lblBigWord->setObjectName(QStringLiteral("lblBigWord"));
@@ -25,7 +25,7 @@ frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : ProgramDialog(p
     lblBigWord->setFont(formFont(18));
     lblBigWord->adjustSize();
 
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setFont(formFont());
     btnClose->setDefault(true);

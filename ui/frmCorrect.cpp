@@ -15,10 +15,10 @@ constexpr int ClientHeight = 1170;
 frmCorrect::frmCorrect(QWidget *parent) : ProgramDialog(parent, Border::Fixed)
 {
     setObjectName(QStringLiteral("frmCorrect"));
-    setWindowTitle(QStringLiteral("Correct!"));
+    setWindowTitle(tr("Correct!"));
     setFixedTwips(ClientWidth, ClientHeight);
 
-    m_label = new QLabel(QStringLiteral("That's correct!"), this);
+    m_label = new QLabel(tr("That's correct!"), this);
     m_label->setObjectName(QStringLiteral("lblCorrect"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignCenter);
@@ -28,7 +28,7 @@ frmCorrect::frmCorrect(QWidget *parent) : ProgramDialog(parent, Border::Fixed)
     setAccessibleName(windowTitle());
     setAccessibleDescription(m_label->text());
 
-    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    m_ok = new QPushButton(tr("Ok"), this);
     m_ok->setObjectName(QStringLiteral("btnOk"));
     m_ok->setFont(formFont());
     m_ok->setDefault(true);

@@ -22,7 +22,7 @@ frmExtract::frmExtract(const WordList &pairs, Prompter &prompter, QWidget *paren
     : ProgramDialog(parent, Border::Sizable), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmExtract"));
-    setWindowTitle(QStringLiteral("Extract Words to File"));
+    setWindowTitle(tr("Extract Words to File"));
     setWindowIcon(listEditorIcon());
     // The border may be dragged, but the controls stay where they are; never smaller than
     // they need.
@@ -31,17 +31,17 @@ frmExtract::frmExtract(const WordList &pairs, Prompter &prompter, QWidget *paren
 
     m_lstGerman = new QListView(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
-    m_lstGerman->setAccessibleName(QStringLiteral("German words"));
+    m_lstGerman->setAccessibleName(tr("German words"));
     m_lstGerman->setGeometry(twRect(120, 120, 1935, 2205));
     m_lstEnglish = new QListView(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
-    m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
+    m_lstEnglish->setAccessibleName(tr("English words"));
     m_lstEnglish->setGeometry(twRect(2160, 120, 1935, 2205));
     // Made after the lists, so that it outlives them when the window deletes its children.
     m_rows = new WordListModel(this);
     m_paired = new PairedLists(m_lstGerman, m_lstEnglish, m_rows, PairedLists::Mode::Extract, this);
 
-    m_btnSaveAs = new QPushButton(QStringLiteral("&Save Selected Words"), this);
+    m_btnSaveAs = new QPushButton(tr("&Save Selected Words"), this);
     m_btnSaveAs->setObjectName(QStringLiteral("btnSaveAs"));
     m_btnSaveAs->setDefault(true);
     // Wide enough for its text in any font, about the middle of the window where it was put.
@@ -49,7 +49,7 @@ frmExtract::frmExtract(const WordList &pairs, Prompter &prompter, QWidget *paren
     m_btnSaveAs->setGeometry(tw(1200 + 1815 / 2) - saveWidth / 2, tw(2520), saveWidth, tw(375));
     connect(m_btnSaveAs, &QPushButton::clicked, this, &frmExtract::saveSelectedWords);
 
-    m_btnHelp = new QPushButton(QStringLiteral("&Help"), this);
+    m_btnHelp = new QPushButton(tr("&Help"), this);
     m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
     m_btnHelp->setGeometry(twRect(3480, 2520, 615, 375));
     connect(m_btnHelp, &QPushButton::clicked, this, &frmExtract::showHelp);
@@ -69,7 +69,7 @@ void frmExtract::fillExtractLists(const WordList &pairs)
 void frmExtract::saveSelectedWords()
 {
     const QString path =
-        m_prompter.saveFileName(this, QStringLiteral("Save Selected Words to File"), m_fileName);
+        m_prompter.saveFileName(this, tr("Save Selected Words to File"), m_fileName);
     if (path.isEmpty())
         return;
     m_fileName = path;
@@ -81,9 +81,9 @@ void frmExtract::saveSelectedWords()
     // A file that could not be written is reported and the window stays, selection and all,
     // so the learner can choose another place.
     const ListGateway::WritePolicy policy{
-        .failureTitle = QStringLiteral("Cannot save"),
-        .successText = QStringLiteral("Words successfully saved"),
-        .successTitle = QStringLiteral("Saved"),
+        .failureTitle = tr("Cannot save"),
+        .successText = tr("Words successfully saved"),
+        .successTitle = tr("Saved"),
     };
     if (ListGateway::write(this, m_prompter, path, rows, policy))
         accept();

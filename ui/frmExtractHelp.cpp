@@ -11,7 +11,7 @@
 frmExtractHelp::frmExtractHelp(QWidget *parent) : ProgramDialog(parent, Border::FixedDialog)
 {
     setObjectName(QStringLiteral("frmExtractHelp"));
-    setWindowTitle(QStringLiteral("Help on Extracting Words"));
+    setWindowTitle(tr("Help on Extracting Words"));
     setWindowIcon(listEditorIcon());
 
     m_lblContent = new QLabel(this);
@@ -19,13 +19,12 @@ frmExtractHelp::frmExtractHelp(QWidget *parent) : ProgramDialog(parent, Border::
     m_lblContent->setWordWrap(true);
     m_lblContent->setTextFormat(Qt::PlainText);
     m_lblContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblContent->setText(QStringLiteral(
-        "With this program you can save certain words from a list to another file. Select "
-        "consecutive words by clicking the first word you want, then holding down SHIFT and "
-        "clicking on the last. You can also select single words by holding down CTRL and "
-        "clicking."));
+    m_lblContent->setText(tr("With this program you can save certain words from a list to another file. Select "
+                             "consecutive words by clicking the first word you want, then holding down SHIFT and "
+                             "clicking on the last. You can also select single words by holding down CTRL and "
+                             "clicking."));
 
-    m_btnOK = new QPushButton(QStringLiteral("&Ok"), this);
+    m_btnOK = new QPushButton(tr("&Ok"), this);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setDefault(true);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -10,6 +10,7 @@
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,9 +19,20 @@
 
 namespace {
 
-const QString NoListOpen = QStringLiteral("No list open");
-const QString NoNounsInList = QStringLiteral("No nouns in list");
-const QString NotFound = QStringLiteral("Not found");
+QString NoListOpen()
+{
+    return QCoreApplication::translate("frmFindArticle", "No list open");
+}
+
+QString NoNounsInList()
+{
+    return QCoreApplication::translate("frmFindArticle", "No nouns in list");
+}
+
+QString NotFound()
+{
+    return QCoreApplication::translate("frmFindArticle", "Not found");
+}
 
 
 } // namespace
@@ -29,11 +41,11 @@ frmFindArticle::frmFindArticle(const QString &listFileName, Prompter &prompter, 
     : ProgramDialog(parent, Border::Fixed), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmFindArticle"));
-    setWindowTitle(QStringLiteral("Find Article"));
+    setWindowTitle(tr("Find Article"));
     setWindowIcon(listEditorIcon());
     setFixedTwips(2715, 1665);
 
-    m_lblEnterNoun = new QLabel(QStringLiteral("Enter noun to find its article "), this);
+    m_lblEnterNoun = new QLabel(tr("Enter noun to find its article "), this);
     m_lblEnterNoun->setObjectName(QStringLiteral("lblEnterNoun"));
     m_lblEnterNoun->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblEnterNoun->setWordWrap(true);
@@ -54,7 +66,7 @@ frmFindArticle::frmFindArticle(const QString &listFileName, Prompter &prompter, 
     m_lblWholeWord->setFont(bold);
     m_lblWholeWord->setGeometry(twRect(60, 660, 2595, 285));
 
-    m_btnFind = new QPushButton(QStringLiteral("Find Article"), this);
+    m_btnFind = new QPushButton(tr("Find Article"), this);
     m_btnFind->setObjectName(QStringLiteral("btnFind"));
     // Enter works through the box; the dialog must not press the button as well.
     m_btnFind->setAutoDefault(false);
@@ -80,17 +92,17 @@ QString frmFindArticle::loadNouns(const QString &path)
 {
     m_nouns.clear();
     if (path.isEmpty())
-        return NoListOpen;
+        return NoListOpen();
     // Half a list would answer "Not found" for nouns that are in the file.
     const ListGateway::ReadPolicy policy{
-        .failureTitle = QStringLiteral("Find Article"),
-        .framing = QStringLiteral("The list '%1' could not be read.\n%2"),
+        .failureTitle = tr("Find Article"),
+        .framing = tr("The list '%1' could not be read.\n%2"),
     };
     const ListResult read = ListGateway::read(this, m_prompter, path, policy);
     if (!read.ok())
-        return NoListOpen;
+        return NoListOpen();
     m_nouns = nounsOf(read.pairs);
-    return m_nouns.isEmpty() ? NoNounsInList : QString();
+    return m_nouns.isEmpty() ? NoNounsInList() : QString();
 }
 
 void frmFindArticle::find()
@@ -100,7 +112,7 @@ void frmFindArticle::find()
         m_txtNounIn->setText(text);
 
     const std::optional<QString> noun = findArticle(m_nouns, text);
-    m_lblWholeWord->setText(noun ? *noun : NotFound);
+    m_lblWholeWord->setText(noun ? *noun : NotFound());
 }
 
 bool frmFindArticle::nounKey(QKeyEvent *event)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,7 +117,7 @@ void frmListEditor::createMenu()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    QMenu *file = m_menuBar->addMenu(QStringLiteral("&File"));
+    QMenu *file = m_menuBar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
 
     auto item = [this, file](const char *name, const QString &text, const QKeySequence &key) {
@@ -127,18 +128,18 @@ void frmListEditor::createMenu()
         addAction(action);
         return action;
     };
-    m_mnuNew = item("mnuNew", QStringLiteral("&New List"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_mnuOpen = item("mnuOpen", QStringLiteral("&Open List"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_mnuAdd = item("mnuAdd", QStringLiteral("Add &List to Current"), QKeySequence());
+    m_mnuNew = item("mnuNew", tr("&New List"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_mnuOpen = item("mnuOpen", tr("&Open List"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuAdd = item("mnuAdd", tr("Add &List to Current"), QKeySequence());
     file->addSeparator();
-    m_mnuSaveAs = item("mnuSaveAs", QStringLiteral("Save List &As"), QKeySequence());
-    m_mnuSave = item("mnuSave", QStringLiteral("&Save List"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_mnuExtract = item("mnuExtract", QStringLiteral("&Extract Words to File"), QKeySequence());
+    m_mnuSaveAs = item("mnuSaveAs", tr("Save List &As"), QKeySequence());
+    m_mnuSave = item("mnuSave", tr("&Save List"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuExtract = item("mnuExtract", tr("&Extract Words to File"), QKeySequence());
     file->addSeparator();
-    m_mnuImport = item("mnuImport", QStringLiteral("&Import Words\u2026"), QKeySequence());
-    m_mnuExport = item("mnuExport", QStringLiteral("Ex&port Words\u2026"), QKeySequence());
+    m_mnuImport = item("mnuImport", tr("&Import Words\u2026"), QKeySequence());
+    m_mnuExport = item("mnuExport", tr("Ex&port Words\u2026"), QKeySequence());
     file->addSeparator();
-    m_mnuExit = item("mnuExit", QStringLiteral("E&xit ListEditor"),
+    m_mnuExit = item("mnuExit", tr("E&xit ListEditor"),
                      QKeySequence(Qt::CTRL | Qt::Key_X));
 
     m_mnuAdd->setEnabled(false);
@@ -167,27 +168,27 @@ void frmListEditor::createControls()
         l->setAlignment(align | Qt::AlignVCenter);
         return l;
     };
-    m_lblGerman = label("lblGerman", QStringLiteral("German"), Qt::AlignLeft);
-    m_lblNumWords = label("lblNumWords", QStringLiteral("0 words"), Qt::AlignHCenter);
-    m_lblNumWords->setToolTip(QStringLiteral("Total number of words in loaded list"));
-    m_lblEnglish = label("lblEnglish", QStringLiteral("English"), Qt::AlignRight);
+    m_lblGerman = label("lblGerman", tr("German"), Qt::AlignLeft);
+    m_lblNumWords = label("lblNumWords", tr("0 words"), Qt::AlignHCenter);
+    m_lblNumWords->setToolTip(tr("Total number of words in loaded list"));
+    m_lblEnglish = label("lblEnglish", tr("English"), Qt::AlignRight);
 
     m_lstGerman = new QListView(m_client);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
-    m_lstGerman->setAccessibleName(QStringLiteral("German words"));
+    m_lstGerman->setAccessibleName(tr("German words"));
     m_lstEnglish = new QListView(m_client);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
-    m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
+    m_lstEnglish->setAccessibleName(tr("English words"));
     m_paired = new PairedLists(m_lstGerman, m_lstEnglish, &m_model.rows(),
                                PairedLists::Mode::Editor, this);
     m_paired->setMirrorHook([this] { fillInputBoxes(); });
 
     m_txtGerman = new QLineEdit(m_client);
     m_txtGerman->setObjectName(QStringLiteral("txtGerman"));
-    m_txtGerman->setAccessibleName(QStringLiteral("German entry"));
+    m_txtGerman->setAccessibleName(tr("German entry"));
     m_txtEnglish = new QLineEdit(m_client);
     m_txtEnglish->setObjectName(QStringLiteral("txtEnglish"));
-    m_txtEnglish->setAccessibleName(QStringLiteral("English entry"));
+    m_txtEnglish->setAccessibleName(tr("English entry"));
     for (QLineEdit *box : {m_txtGerman, m_txtEnglish}) {
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] {
@@ -197,15 +198,15 @@ void frmListEditor::createControls()
     onKeyDown(m_txtGerman, [this](QKeyEvent *event) { return germanKey(event); });
     onKeyDown(m_txtEnglish, [this](QKeyEvent *event) { return englishKey(event); });
 
-    m_btnAdd = new QPushButton(QStringLiteral("Add &Words"), m_client);
+    m_btnAdd = new QPushButton(tr("Add &Words"), m_client);
     m_btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    m_btnAdd->setToolTip(QStringLiteral("Add words in input boxes to the list"));
+    m_btnAdd->setToolTip(tr("Add words in input boxes to the list"));
     m_btnAdd->setEnabled(false);
     connect(m_btnAdd, &QPushButton::clicked, this, &frmListEditor::addWords);
 
-    m_btnRemove = new QPushButton(QStringLiteral("&Remove"), m_client);
+    m_btnRemove = new QPushButton(tr("&Remove"), m_client);
     m_btnRemove->setObjectName(QStringLiteral("btnRemove"));
-    m_btnRemove->setToolTip(QStringLiteral("Remove selected words"));
+    m_btnRemove->setToolTip(tr("Remove selected words"));
     connect(m_btnRemove, &QPushButton::clicked, this, &frmListEditor::removeWords);
     // Enter belongs to the boxes: neither button is the window's default.
     for (QPushButton *button : {m_btnAdd, m_btnRemove})
@@ -340,8 +341,8 @@ bool frmListEditor::englishKey(QKeyEvent *event)
 
 void frmListEditor::commaKey(QLineEdit *box)
 {
-    m_prompter.warning(this, QString::fromLatin1(NotValidCharacterText),
-                       QString::fromLatin1(NotValidCharacterTitle));
+    m_prompter.warning(this, QCoreApplication::translate("ListEditorModel", NotValidCharacterText),
+                       QCoreApplication::translate("ListEditorModel", NotValidCharacterTitle));
     // Commas that came in by pasting go too; the caret keeps its place among the rest.
     const QString text = box->text();
     const int caret = box->cursorPosition();

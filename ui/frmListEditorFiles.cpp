@@ -8,12 +8,25 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
-const QString Caption = QStringLiteral("ListEditor");
-const QString CaptionPrefix = QStringLiteral("ListEditor - ");
-const QString CannotSaveTitle = QStringLiteral("Cannot save");
+QString Caption()
+{
+    return QCoreApplication::translate("frmListEditor", "ListEditor");
+}
+
+QString CaptionPrefix()
+{
+    return QCoreApplication::translate("frmListEditor", "ListEditor - ");
+}
+
+QString CannotSaveTitle()
+{
+    return QCoreApplication::translate("frmListEditor", "Cannot save");
+}
+
 } // namespace
 
 QString frmListEditor::handBackFileName() const
@@ -24,9 +37,9 @@ QString frmListEditor::handBackFileName() const
 void frmListEditor::updateCaption()
 {
     if (m_fileName.isEmpty())
-        setWindowTitle(Caption);
+        setWindowTitle(Caption());
     else
-        setCaptionFromFile(this, CaptionPrefix, m_fileName);
+        setCaptionFromFile(this, CaptionPrefix(), m_fileName);
 }
 
 bool frmListEditor::loadList(const QString &path, LoadMode mode)
@@ -49,7 +62,7 @@ frmListEditor::LoadResult frmListEditor::readIntoList(const QString &path, LoadM
         return LoadResult::NotRead;
     QString failure;
     if (!m_model.load(read.pairs, mode, &failure)) {
-        m_prompter.error(this, failure, QString::fromLatin1(MissingFileTitle));
+        m_prompter.error(this, failure, QCoreApplication::translate("modFileFunctions", MissingFileTitle));
         return LoadResult::NotRead;
     }
     if (mode == LoadMode::Replace)
@@ -101,7 +114,7 @@ bool frmListEditor::warnIfEmpty()
 {
     if (m_model.count() > 0)
         return false;
-    m_prompter.warning(this, QStringLiteral("Cannot save empty list"), CannotSaveTitle);
+    m_prompter.warning(this, tr("Cannot save empty list"), CannotSaveTitle());
     return true;
 }
 
@@ -109,7 +122,7 @@ bool frmListEditor::writeListTo(const QString &path)
 {
     // On failure the old file is left whole and the list stays in memory, unsaved.
     return ListGateway::write(this, m_prompter, path, m_model.pairs(),
-                              {.failureTitle = CannotSaveTitle});
+                              {.failureTitle = CannotSaveTitle()});
 }
 
 void frmListEditor::saveList()
@@ -157,8 +170,8 @@ bool frmListEditor::maySaveBeforeClosing()
 {
     if (m_model.count() == 0 || !m_model.listChanged())
         return true;
-    switch (m_prompter.message(this, QStringLiteral("Save list before exit?"),
-                               QStringLiteral("Save?"), Prompter::Icon::Warning,
+    switch (m_prompter.message(this, tr("Save list before exit?"),
+                               tr("Save?"), Prompter::Icon::Warning,
                                Prompter::Buttons::YesNoCancel)) {
     case Prompter::Answer::Cancel:
         return false;

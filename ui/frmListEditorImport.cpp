@@ -6,6 +6,7 @@
 #include "ui/ImportDialogs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,10 @@
 
 namespace {
 
-const QString ErrorTitle = QString::fromLatin1(MissingFileTitle);
+QString ErrorTitle()
+{
+    return QCoreApplication::translate("modFileFunctions", MissingFileTitle);
+}
 
 // A KVTML file by its name, or an XML document whatever its name: a word list of text never
 // begins with a tag.
@@ -31,16 +35,21 @@ bool looksLikeKvtml(const QString &path, const QByteArray &bytes)
 QString summaryText(const QString &name, const WordImport::Result &result)
 {
     const qsizetype imported = result.pairs.size();
-    QString text = imported == 0 ? QStringLiteral("No word pairs were imported from '%1'.").arg(name)
-        : imported == 1 ? QStringLiteral("1 word pair was imported from '%1'.").arg(name)
-                        : QStringLiteral("%1 word pairs were imported from '%2'.").arg(imported).arg(name);
+    QString text = imported == 0 ? QCoreApplication::translate("frmListEditor",
+                                                               "No word pairs were imported from '%1'.").arg(name)
+        : imported == 1 ? QCoreApplication::translate("frmListEditor",
+                                                      "1 word pair was imported from '%1'.").arg(name)
+                        : QCoreApplication::translate("frmListEditor",
+                                                      "%1 word pairs were imported from '%2'.").arg(imported).arg(name);
     const qsizetype skipped = result.skipped.size();
     if (skipped > 0) {
         const bool lines = result.numbering == WordImport::Result::Numbering::Line;
-        const QString what = skipped == 1 ? (lines ? QStringLiteral("1 line was") : QStringLiteral("1 entry was"))
-                                          : QStringLiteral("%1 %2 were").arg(skipped).arg(
-                                                lines ? QStringLiteral("lines") : QStringLiteral("entries"));
-        text += u'\n' + what + QStringLiteral(" left out; the details say why.");
+        const QString what = skipped == 1 ? (lines ? QCoreApplication::translate("frmListEditor", "1 line was") : QCoreApplication::translate("frmListEditor", "1 entry was"))
+                                          : QCoreApplication::translate("frmListEditor",
+                                                                        "%1 %2 were").arg(skipped).arg(
+                                                lines ? QCoreApplication::translate("frmListEditor", "lines") : QCoreApplication::translate("frmListEditor", "entries"));
+        text += u'\n' + what + QCoreApplication::translate("frmListEditor",
+                                                           " left out; the details say why.");
     }
     return text;
 }
@@ -71,8 +80,8 @@ std::optional<WordImport::Result> frmListEditor::readImport(const QString &path,
     WordImport::Result result = WordImport::parseDelimitedText(bytes, false);
     if (!result.ok())
         return result;
-    if (m_prompter.askYesNo(this, QStringLiteral("Is the first line of '%1' a header?").arg(name),
-                            QString::fromLatin1(ImportDialogs::ImportTitle)))
+    if (m_prompter.askYesNo(this, tr("Is the first line of '%1' a header?").arg(name),
+                            QCoreApplication::translate("ImportDialogs", ImportDialogs::ImportTitle)))
         result = WordImport::parseDelimitedText(bytes, true);
     return result;
 }
@@ -89,8 +98,8 @@ void frmListEditor::importWords()
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_prompter.error(this, QStringLiteral("Could not read '%1': %2").arg(name, file.errorString()),
-                         ErrorTitle);
+        m_prompter.error(this, tr("Could not read '%1': %2").arg(name, file.errorString()),
+                         ErrorTitle());
         return;
     }
     file.close();
@@ -99,8 +108,8 @@ void frmListEditor::importWords()
     if (!result)
         return;
     if (!result->ok()) {
-        m_prompter.error(this, QStringLiteral("Could not import '%1': %2").arg(name, result->error),
-                         ErrorTitle);
+        m_prompter.error(this, tr("Could not import '%1': %2").arg(name, result->error),
+                         ErrorTitle());
         return;
     }
 
@@ -109,7 +118,7 @@ void frmListEditor::importWords()
         // a list that would grow past its greatest length is refused whole.
         QString failure;
         if (!m_model.load(result->pairs, LoadMode::Append, &failure)) {
-            m_prompter.error(this, failure, ErrorTitle);
+            m_prompter.error(this, failure, ErrorTitle());
             return;
         }
         m_txtGerman->clear();
@@ -124,8 +133,8 @@ void frmListEditor::importWords()
 void frmListEditor::exportWords()
 {
     if (m_model.count() == 0) {
-        m_prompter.warning(this, QStringLiteral("Cannot export empty list"),
-                           QStringLiteral("Cannot export"));
+        m_prompter.warning(this, tr("Cannot export empty list"),
+                           tr("Cannot export"));
         return;
     }
     // Beside the list's own file, under its name.
@@ -141,8 +150,8 @@ void frmListEditor::exportWords()
         SafeFile::replace(path, WordImport::exportTabSeparated(m_model.pairs()));
     if (!written.ok()) {
         m_prompter.error(this,
-                         QStringLiteral("Could not export to '%1': %2").arg(fileNameOf(path),
+                         tr("Could not export to '%1': %2").arg(fileNameOf(path),
                                                                           written.reason),
-                         QStringLiteral("Cannot export"));
+                         tr("Cannot export"));
     }
 }

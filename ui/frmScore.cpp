@@ -48,13 +48,13 @@ frmScore::frmScore(TestState &state, bool viewOnly, ScoreStore &store, Prompter 
     : ProgramDialog(parent, Border::FixedDialog), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmScore"));
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     setFixedTwips(3735, 4305);
 
     buildTable();
     buildResults();
 
-    m_btnOK = new QPushButton(QStringLiteral("Ok"), this);
+    m_btnOK = new QPushButton(tr("Ok"), this);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setGeometry(twRect(1260, 3840, 1215, 375));
     m_btnOK->setDefault(true);
@@ -70,7 +70,7 @@ frmScore::frmScore(TestState &state, bool viewOnly, ScoreStore &store, Prompter 
 
 void frmScore::buildTable()
 {
-    m_frameHighScores = new QGroupBox(QStringLiteral("High Scores"), this);
+    m_frameHighScores = new QGroupBox(tr("High Scores"), this);
     m_frameHighScores->setObjectName(QStringLiteral("frameHighScores"));
     m_frameHighScores->setGeometry(twRect(120, 60, 3495, 2295));
     for (int rank = 1; rank <= HighScoreTable::Ranks; ++rank) {
@@ -85,12 +85,12 @@ void frmScore::buildTable()
 
 void frmScore::buildResults()
 {
-    m_frameScores = new QGroupBox(QStringLiteral("Results"), this);
+    m_frameScores = new QGroupBox(tr("Results"), this);
     m_frameScores->setObjectName(QStringLiteral("frameScores"));
     m_frameScores->setGeometry(twRect(120, 2415, 3495, 810));
 
-    const QString headings[] = {QStringLiteral("Total"), QStringLiteral("Correct"),
-                                QStringLiteral("Percent")};
+    const QString headings[] = {tr("Total"), tr("Correct"),
+                                tr("Percent")};
     const QString names[] = {QStringLiteral("lblTotal"), QStringLiteral("lblCorrect"),
                              QStringLiteral("lblPercent")};
     QLabel *figures[3] = {};

@@ -14,21 +14,21 @@ frmScoreName::frmScoreName(Prompter &prompter, QWidget *parent)
     : ProgramDialog(parent, Border::FixedDialog, Place::OnScreen), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmScoreName"));
-    setWindowTitle(QStringLiteral("High Score!"));
+    setWindowTitle(tr("High Score!"));
     setFixedTwips(3375, 1485);
 
     m_lblCaption = new QLabel(this);
     m_lblCaption->setTextFormat(Qt::PlainText);
-    m_lblCaption->setText(QStringLiteral("Please enter your name"));
+    m_lblCaption->setText(tr("Please enter your name"));
     m_lblCaption->setObjectName(QStringLiteral("lblCaption"));
     m_lblCaption->setGeometry(twRect(120, 120, 3135, 255));
 
     m_txtName = new QLineEdit(this);
     m_txtName->setObjectName(QStringLiteral("txtName"));
-    m_txtName->setAccessibleName(QStringLiteral("Name"));
+    m_txtName->setAccessibleName(tr("Name"));
     m_txtName->setGeometry(twRect(120, 435, 3135, 330));
 
-    m_btnOK = new QPushButton(QStringLiteral("Ok"), this);
+    m_btnOK = new QPushButton(tr("Ok"), this);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setGeometry(twRect(1140, 975, 1095, 375));
     m_btnOK->setDefault(true);
@@ -48,7 +48,7 @@ bool frmScoreName::keyDown(QKeyEvent *event)
 {
     if (keyCodeOf(event) != KeyCode::Comma)
         return false;
-    m_prompter.warning(this, QStringLiteral("Not a valid character"), QStringLiteral("Error"));
+    m_prompter.warning(this, tr("Not a valid character"), tr("Error"));
     m_txtName->setText(removeChar(m_txtName->text(), QStringLiteral(",")));
     return true;
 }
@@ -56,7 +56,7 @@ bool frmScoreName::keyDown(QKeyEvent *event)
 void frmScoreName::accept()
 {
     if (trimSpaces(m_txtName->text()).isEmpty()) {
-        m_prompter.warning(this, QStringLiteral("Please enter your name"), QStringLiteral("No name"));
+        m_prompter.warning(this, tr("Please enter your name"), tr("No name"));
         m_txtName->setFocus();
         return;
     }

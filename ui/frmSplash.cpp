@@ -28,11 +28,11 @@ QFont serif(double pointSize, bool bold)
 QString platformText()
 {
 #if defined(Q_OS_WIN)
-    return QStringLiteral("for Windows");
+    return QCoreApplication::translate("frmSplash", "for Windows");
 #elif defined(Q_OS_MACOS)
-    return QStringLiteral("for macOS");
+    return QCoreApplication::translate("frmSplash", "for macOS");
 #else
-    return QStringLiteral("for Linux");
+    return QCoreApplication::translate("frmSplash", "for Linux");
 #endif
 }
 
@@ -40,14 +40,14 @@ QString platformText()
 
 QString frmSplash::versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2%3").arg(major).arg(minor).arg(revision);
+    return tr("Version %1.%2%3").arg(major).arg(minor).arg(revision);
 }
 
 frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
 {
     initAppResources();
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Wortello"));
+    setWindowTitle(tr("Wortello"));
     // No title bar and no buttons; a splash window stays out of the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowIcon(wortelloIcon());
@@ -78,15 +78,15 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
     placeTwips(imgLogo, 300, 900, 1920, 1920);
     imgLogo->installEventFilter(this);
 
-    label("lblCompanyProduct", QStringLiteral("Kestrelworks"), serif(18, true), Qt::AlignLeft,
+    label("lblCompanyProduct", tr("Kestrelworks"), serif(18, true), Qt::AlignLeft,
           2520, 480, 3120, 435);
-    label("lblProductName", QStringLiteral("Wortello"), serif(32.25, true), Qt::AlignLeft, 2520,
+    label("lblProductName", tr("Wortello"), serif(32.25, true), Qt::AlignLeft, 2520,
           1020, 3120, 810);
     label("lblPlatform", platformText(), serif(14.25, true), Qt::AlignRight, 2520, 1890, 3120, 375);
     label("lblVersion",
           versionText(wortello::VersionMajor, wortello::VersionMinor, wortello::VersionRevision),
           serif(12, true), Qt::AlignRight, 2520, 2310, 3120, 330);
-    label("lblCopyright", QStringLiteral("Copyright \u00A9 Kestrelworks. All rights reserved."),
+    label("lblCopyright", tr("Copyright \u00A9 Kestrelworks. All rights reserved."),
           serif(9, false), Qt::AlignRight, 600, 3360, 5040, 270);
 
     Timer1 = new QTimer(this);

@@ -29,19 +29,19 @@ T *named(T *widget, const char *name, const QRect &geometry)
 frmTestMode::frmTestMode(TestState &state, QWidget *parent) : ProgramDialog(parent, Border::FixedDialog), m_state(state)
 {
     setObjectName(QStringLiteral("frmTestMode"));
-    setWindowTitle(QStringLiteral("Configure Test"));
+    setWindowTitle(tr("Configure Test"));
     setFixedTwips(5010, 3795);
 
     buildLeftColumn();
     buildRightColumn();
     groupButtons();
 
-    m_btnCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "btnCancel",
+    m_btnCancel = named(new QPushButton(tr("&Cancel"), this), "btnCancel",
                         twRect(2655, 3300, 1080, 375));
-    m_btnCancel->setToolTip(QStringLiteral("Close without saving changes"));
-    m_btnClose = named(new QPushButton(QStringLiteral("&Ok"), this), "btnClose",
+    m_btnCancel->setToolTip(tr("Close without saving changes"));
+    m_btnClose = named(new QPushButton(tr("&Ok"), this), "btnClose",
                        twRect(3810, 3300, 1080, 375));
-    m_btnClose->setToolTip(QStringLiteral("Save changes and close"));
+    m_btnClose->setToolTip(tr("Save changes and close"));
     m_btnClose->setDefault(true);
 
     const QList<QWidget *> tabOrder = {m_optModePractice, m_optModeTest, m_optWords,
@@ -59,37 +59,37 @@ frmTestMode::frmTestMode(TestState &state, QWidget *parent) : ProgramDialog(pare
 
 void frmTestMode::buildLeftColumn()
 {
-    m_optModePractice = named(new QRadioButton(QStringLiteral("Practice Mode"), this),
+    m_optModePractice = named(new QRadioButton(tr("Practice Mode"), this),
                               "optModePractice", twRect(120, 120, 1830, 285));
-    m_optModeTest = named(new QRadioButton(QStringLiteral("Test Mode"), this), "optModeTest",
+    m_optModeTest = named(new QRadioButton(tr("Test Mode"), this), "optModeTest",
                           twRect(120, 420, 1830, 285));
 
     // Borderless: it only keeps "Words" and "All" apart from the mode buttons.
     m_frameTestModeOptions = named(new QFrame(this), "frameTestModeOptions",
                                    twRect(330, 720, 1620, 615));
     m_frameTestModeOptions->setFrameShape(QFrame::NoFrame);
-    m_optWords = named(new QRadioButton(QStringLiteral("        Words"), m_frameTestModeOptions),
+    m_optWords = named(new QRadioButton(tr("        Words"), m_frameTestModeOptions),
                        "optWords", twRect(0, 0, 1620, 300));
-    m_optWords->setAccessibleName(QStringLiteral("Words"));
+    m_optWords->setAccessibleName(tr("Words"));
     m_txtNumWords = named(new QLineEdit(QStringLiteral("1"), m_frameTestModeOptions), "txtNumWords",
                           twRect(270, 0, 600, 300));
-    m_txtNumWords->setAccessibleName(QStringLiteral("Number of words"));
+    m_txtNumWords->setAccessibleName(tr("Number of words"));
     m_txtNumWords->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_optAll = named(new QRadioButton(QStringLiteral("All"), m_frameTestModeOptions), "optAll",
+    m_optAll = named(new QRadioButton(tr("All"), m_frameTestModeOptions), "optAll",
                      twRect(0, 315, 1620, 285));
 
-    m_chkRandom = named(new QCheckBox(QStringLiteral("Random"), this), "chkRandom",
+    m_chkRandom = named(new QCheckBox(tr("Random"), this), "chkRandom",
                         twRect(120, 1380, 1830, 285));
 
     m_lineSeparator = named(new QFrame(this), "lineSeparator", twRect(0, 1815, 5010, 30));
     m_lineSeparator->setFrameShape(QFrame::HLine);
     m_lineSeparator->setFrameShadow(QFrame::Sunken);
 
-    m_frameAsk = named(new QGroupBox(QStringLiteral("Ask which list?"), this), "frameAsk",
+    m_frameAsk = named(new QGroupBox(tr("Ask which list?"), this), "frameAsk",
                        twRect(120, 1950, 1830, 900));
-    m_optAskEnglish = named(new QRadioButton(QStringLiteral("Ask English"), m_frameAsk),
+    m_optAskEnglish = named(new QRadioButton(tr("Ask English"), m_frameAsk),
                             "optAskEnglish", twRect(120, 285, 1590, 285));
-    m_optAskGerman = named(new QRadioButton(QStringLiteral("Ask German"), m_frameAsk),
+    m_optAskGerman = named(new QRadioButton(tr("Ask German"), m_frameAsk),
                            "optAskGerman", twRect(120, 570, 1590, 285));
 
     m_lblNumWords = named(new QLabel(this), "lblNumWords", twRect(120, 3345, 2415, 285));
@@ -115,21 +115,21 @@ void frmTestMode::groupButtons()
 
 void frmTestMode::buildRightColumn()
 {
-    m_frameInfo = named(new QGroupBox(QStringLiteral("Selected Mode"), this), "frameInfo",
+    m_frameInfo = named(new QGroupBox(tr("Selected Mode"), this), "frameInfo",
                         twRect(2070, 60, 2820, 1680));
-    m_lblInfo = named(new QLabel(QStringLiteral("Info about selected mode goes here"), m_frameInfo),
+    m_lblInfo = named(new QLabel(tr("Info about selected mode goes here"), m_frameInfo),
                       "lblInfo", twRect(105, 285, 2610, 1335));
     m_lblInfo->setWordWrap(true);
     m_lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_FrameGrammar = named(new QGroupBox(QStringLiteral("Spelling/Grammar"), this), "FrameGrammar",
+    m_FrameGrammar = named(new QGroupBox(tr("Spelling/Grammar"), this), "FrameGrammar",
                            twRect(2070, 1950, 2820, 1215));
-    m_lblGrammar = named(new QLabel(QStringLiteral("Check for capitalized nouns, etc."),
+    m_lblGrammar = named(new QLabel(tr("Check for capitalized nouns, etc."),
                                     m_FrameGrammar),
                          "lblGrammar", twRect(105, 285, 2610, 510));
     m_lblGrammar->setWordWrap(true);
     m_lblGrammar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_chkGrammar = named(new QCheckBox(QStringLiteral("Enabled"), m_FrameGrammar), "chkGrammar",
+    m_chkGrammar = named(new QCheckBox(tr("Enabled"), m_FrameGrammar), "chkGrammar",
                          twRect(105, 840, 2610, 285));
 }
 

@@ -9,11 +9,11 @@
 frmUpdates::frmUpdates(QWidget *parent) : ProgramDialog(parent, Border::FixedDialog)
 {
     setObjectName(QStringLiteral("frmUpdates"));
-    setWindowTitle(QStringLiteral("Program Updates"));
+    setWindowTitle(tr("Program Updates"));
     setFixedTwips(3330, 1905);
 
-    auto *lblInfo = new QLabel(QStringLiteral("If you would like to receive updated versions of "
-                                              "this program free of charge, send and email to:"),
+    auto *lblInfo = new QLabel(tr("If you would like to receive updated versions of "
+                                  "this program free of charge, send and email to:"),
                                this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
@@ -25,7 +25,7 @@ frmUpdates::frmUpdates(QWidget *parent) : ProgramDialog(parent, Border::FixedDia
     lblEmail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblEmail->setGeometry(twRect(120, 975, 3090, 255));
 
-    auto *btnOK = new QPushButton(QStringLiteral("&Ok"), this);
+    auto *btnOK = new QPushButton(tr("&Ok"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(twRect(1118, 1410, 1095, 375));
     btnOK->setDefault(true);

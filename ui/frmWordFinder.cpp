@@ -10,6 +10,7 @@
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -38,7 +39,10 @@ constexpr int ListTop = 840;
 constexpr int BoxHeight = 285;
 constexpr int ButtonHeight = 375;
 
-const QString NoItemsFound = QStringLiteral("No items found");
+QString NoItemsFound()
+{
+    return QCoreApplication::translate("frmWordFinder", "No items found");
+}
 
 
 } // namespace
@@ -49,7 +53,7 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
       m_height(DesignHeight, MinHeight, FrameHeight)
 {
     setObjectName(QStringLiteral("frmWordFinder"));
-    setWindowTitle(QStringLiteral("Word Finder"));
+    setWindowTitle(tr("Word Finder"));
     setWindowIcon(listEditorIcon());
 
     auto label = [this](const char *name, const QString &text) {
@@ -58,8 +62,8 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    m_lblGerman = label("lblGerman", QStringLiteral("German"));
-    m_lblEnglish = label("lblEnglish", QStringLiteral("English"));
+    m_lblGerman = label("lblGerman", tr("German"));
+    m_lblEnglish = label("lblEnglish", tr("English"));
     m_lblGerSearch = label("lblGerSearch", QString());
     m_lblEngSearch = label("lblEngSearch", QString());
     // The searched text is shown as typed, never read as markup.
@@ -73,26 +77,26 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
 
     m_lstGerman = new QListView(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
-    m_lstGerman->setAccessibleName(QStringLiteral("German words"));
+    m_lstGerman->setAccessibleName(tr("German words"));
     m_lstEnglish = new QListView(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
-    m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
+    m_lstEnglish->setAccessibleName(tr("English words"));
     // Made after the lists, so that it outlives them when the window deletes its children.
     m_found = new WordListModel(this);
     m_paired = new PairedLists(m_lstGerman, m_lstEnglish, m_found, PairedLists::Mode::Finder, this);
 
     m_txtGermanIn = new QLineEdit(this);
     m_txtGermanIn->setObjectName(QStringLiteral("txtGermanIn"));
-    m_txtGermanIn->setAccessibleName(QStringLiteral("Find German word"));
+    m_txtGermanIn->setAccessibleName(tr("Find German word"));
     m_txtEnglishIn = new QLineEdit(this);
     m_txtEnglishIn->setObjectName(QStringLiteral("txtEnglishIn"));
-    m_txtEnglishIn->setAccessibleName(QStringLiteral("Find English word"));
+    m_txtEnglishIn->setAccessibleName(tr("Find English word"));
     onKeyDown(m_txtGermanIn, [this](QKeyEvent *event) { return germanKey(event); });
     onKeyDown(m_txtEnglishIn, [this](QKeyEvent *event) { return englishKey(event); });
 
-    m_btnGerman = new QPushButton(QStringLiteral("Find From &German"), this);
+    m_btnGerman = new QPushButton(tr("Find From &German"), this);
     m_btnGerman->setObjectName(QStringLiteral("btnGerman"));
-    m_btnEnglish = new QPushButton(QStringLiteral("Find From &English"), this);
+    m_btnEnglish = new QPushButton(tr("Find From &English"), this);
     m_btnEnglish->setObjectName(QStringLiteral("btnEnglish"));
     // Enter belongs to the boxes: a dialog would otherwise press one of these as well.
     for (QPushButton *button : {m_btnGerman, m_btnEnglish}) {
@@ -125,23 +129,23 @@ void frmWordFinder::loadList(const QString &path)
     m_pairs.clear();
     if (path.isEmpty()) {
         m_prompter.error(this,
-                         QStringLiteral("If you are seeing this message box, then please tell "
-                                        "Merrin exactly what you did to get to it."),
-                         QStringLiteral("You should never see this"));
+                         tr("If you are seeing this message box, then please tell "
+                            "Merrin exactly what you did to get to it."),
+                         tr("You should never see this"));
         return;
     }
     // A list the finder cannot read whole is not searched at all: half a list would answer
     // "No items found" for words that are in the file. A list that is gone is passed over.
     const ListGateway::ReadPolicy policy{
         .reportNotFound = false,
-        .failureTitle = QStringLiteral("Word Finder"),
-        .framing = QStringLiteral("The list '%1' could not be read.\n%2"),
+        .failureTitle = tr("Word Finder"),
+        .framing = tr("The list '%1' could not be read.\n%2"),
     };
     ListResult read = ListGateway::read(this, m_prompter, path, policy);
     if (!read.ok())
         return;
     m_pairs = std::move(read.pairs);
-    setCaptionFromFile(this, QStringLiteral("Word Finder - "), path);
+    setCaptionFromFile(this, tr("Word Finder - "), path);
 }
 
 void frmWordFinder::findFromGerman()
@@ -163,7 +167,7 @@ void frmWordFinder::find(SearchSide side)
 
     WordList found = findPairs(m_pairs, side, text);
     if (found.isEmpty())
-        found.append({NoItemsFound, NoItemsFound});
+        found.append({NoItemsFound(), NoItemsFound()});
     m_found->setPairs(std::move(found));
 
     m_lblGerSearch->setText(side == SearchSide::German ? text : QString());

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -27,10 +28,25 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Wortello");
-const QString CaptionPrefix = QStringLiteral("Wortello - ");
-const QString StartCaption = QStringLiteral("Start Test");
-const QString EndCaption = QStringLiteral("End Test");
+QString Caption()
+{
+    return QCoreApplication::translate("frmWortello", "Wortello");
+}
+
+QString CaptionPrefix()
+{
+    return QCoreApplication::translate("frmWortello", "Wortello - ");
+}
+
+QString StartCaption()
+{
+    return QCoreApplication::translate("frmWortello", "Start Test");
+}
+
+QString EndCaption()
+{
+    return QCoreApplication::translate("frmWortello", "End Test");
+}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align,
                   int left, int top, int width, int height)
@@ -85,7 +101,7 @@ frmWortello::frmWortello(Prompter &prompter, UniformSource random, QWidget *pare
 {
     initAppResources();
     setObjectName(QStringLiteral("frmWortello"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     setWindowIcon(wortelloWindowIcon());
     // A fixed single border with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -116,38 +132,38 @@ void frmWortello::createControls()
     lineStreak->setColour(QColor(0xC0, 0xFF, 0xFF));
     lineStreak->lower();
 
-    lblCorrect = makeLabel(p, "lblCorrect", QStringLiteral("Correct"), Qt::AlignHCenter, 600, 240,
+    lblCorrect = makeLabel(p, "lblCorrect", tr("Correct"), Qt::AlignHCenter, 600, 240,
                            735, 255);
     txtCorrect = makeCount(p, "txtCorrect", QColor(0xC0, 0xFF, 0xC0),
-                           QStringLiteral("The number of words guessed correctly"), 720, 480);
-    lblWrong = makeLabel(p, "lblWrong", QStringLiteral("Wrong"), Qt::AlignHCenter, 1440, 240, 495,
+                           tr("The number of words guessed correctly"), 720, 480);
+    lblWrong = makeLabel(p, "lblWrong", tr("Wrong"), Qt::AlignHCenter, 1440, 240, 495,
                          255);
     txtWrong = makeCount(p, "txtWrong", QColor(0xFF, 0xC0, 0xC0),
-                         QStringLiteral("The number of words guessed incorrectly"), 1440, 480);
-    lblPercent = makeLabel(p, "lblPercent", QStringLiteral("Percent"), Qt::AlignHCenter, 960, 840,
+                         tr("The number of words guessed incorrectly"), 1440, 480);
+    lblPercent = makeLabel(p, "lblPercent", tr("Percent"), Qt::AlignHCenter, 960, 840,
                            735, 255);
     txtPercent = makeCount(p, "txtPercent", QColor(0xFF, 0xFF, 0xC0),
-                           QStringLiteral("The percentage of words asked that were guessed correctly"),
+                           tr("The percentage of words asked that were guessed correctly"),
                            1080, 1080);
 
-    btnStartEnd = new QPushButton(QStringLiteral("&Start Test"), p);
+    btnStartEnd = new QPushButton(tr("&Start Test"), p);
     btnStartEnd->setObjectName(QStringLiteral("btnStartEnd"));
     btnStartEnd->setFont(formFont());
-    btnStartEnd->setToolTip(QStringLiteral("Click to start the test after a list has been loaded"));
+    btnStartEnd->setToolTip(tr("Click to start the test after a list has been loaded"));
     placeTwips(btnStartEnd, 2880, 360, 1095, 735);
     connect(btnStartEnd, &QPushButton::clicked, this, &frmWortello::btnStartEnd_Click);
 
-    lblStreak = makeLabel(p, "lblStreak", QStringLiteral("Streak"), Qt::AlignHCenter, 2760, 1560,
+    lblStreak = makeLabel(p, "lblStreak", tr("Streak"), Qt::AlignHCenter, 2760, 1560,
                           1335, 255);
-    lblCurrent = makeLabel(p, "lblCurrent", QStringLiteral("Current"), Qt::AlignHCenter, 2640, 1800,
+    lblCurrent = makeLabel(p, "lblCurrent", tr("Current"), Qt::AlignHCenter, 2640, 1800,
                            735, 255);
-    lblLongest = makeLabel(p, "lblLongest", QStringLiteral("Longest"), Qt::AlignHCenter, 3480, 1800,
+    lblLongest = makeLabel(p, "lblLongest", tr("Longest"), Qt::AlignHCenter, 3480, 1800,
                            735, 255);
     streakDisp = makeCount(p, "streakDisp", QColor(0xC0, 0xFF, 0xFF),
-                           QStringLiteral("The current number of words gotten right in a row"), 2760,
+                           tr("The current number of words gotten right in a row"), 2760,
                            2040);
     longestStreakDisp = makeCount(p, "longestStreakDisp", QColor(0xC0, 0xFF, 0xFF),
-                                  QStringLiteral("The most number of words gotten right in a row"),
+                                  tr("The most number of words gotten right in a row"),
                                   3600, 2040);
 
     engDisplay = new PromptLabel(p);
@@ -181,11 +197,11 @@ void frmWortello::createControls()
     guess->setEnabled(false);
     onKeyDown(guess, [this](QKeyEvent *event) { return guessKeyDown(event); });
 
-    btnGuess = new PictureButton(QStringLiteral("Guess"), QPixmap(QStringLiteral(":/images/guess.png")),
+    btnGuess = new PictureButton(tr("Guess"), QPixmap(QStringLiteral(":/images/guess.png")),
                                  p);
     btnGuess->setObjectName(QStringLiteral("btnGuess"));
     btnGuess->setFont(formFont());
-    btnGuess->setToolTip(QStringLiteral("Click to submit your guess (you can also press enter)"));
+    btnGuess->setToolTip(tr("Click to submit your guess (you can also press enter)"));
     placeTwips(btnGuess, 2880, 2475, 1095, 360);
     btnGuess->setEnabled(false);
     connect(btnGuess, &QPushButton::clicked, this, &frmWortello::btnGuess_Click);
@@ -201,22 +217,22 @@ void frmWortello::createControls()
     connect(tmrTimer, &QTimer::timeout, this, &frmWortello::timerTick);
 
     // Names for screen readers; the buttons and captions are named by their own texts.
-    lineStreak->setAccessibleName(QStringLiteral("Separator"));
-    nameCount(txtCorrect, QStringLiteral("Correct answers"));
-    nameCount(txtWrong, QStringLiteral("Wrong answers"));
-    nameCount(txtPercent, QStringLiteral("Percent"));
-    nameCount(streakDisp, QStringLiteral("Current streak"));
-    nameCount(longestStreakDisp, QStringLiteral("Longest streak"));
-    nameCount(lblTimer, QStringLiteral("Time"));
-    nameCount(lblRemaining, QStringLiteral("Words remaining"));
-    nameCount(numWordsd, QStringLiteral("Words in list"));
-    guess->setAccessibleName(QStringLiteral("Answer"));
+    lineStreak->setAccessibleName(tr("Separator"));
+    nameCount(txtCorrect, tr("Correct answers"));
+    nameCount(txtWrong, tr("Wrong answers"));
+    nameCount(txtPercent, tr("Percent"));
+    nameCount(streakDisp, tr("Current streak"));
+    nameCount(longestStreakDisp, tr("Longest streak"));
+    nameCount(lblTimer, tr("Time"));
+    nameCount(lblRemaining, tr("Words remaining"));
+    nameCount(numWordsd, tr("Words in list"));
+    guess->setAccessibleName(tr("Answer"));
     btnGuess->setAccessibleDescription(btnGuess->toolTip());
     btnStartEnd->setAccessibleDescription(btnStartEnd->toolTip());
-    imgShowBigWord->setAccessibleName(QStringLiteral("Show big word"));
-    imgShowBigWord->setAccessibleDescription(QStringLiteral("Shows the word asked in large type (F6)"));
-    imgHiddenBigWord->setAccessibleName(QStringLiteral("Big word"));
-    m_panel->setAccessibleName(QStringLiteral("Wortello"));
+    imgShowBigWord->setAccessibleName(tr("Show big word"));
+    imgShowBigWord->setAccessibleDescription(tr("Shows the word asked in large type (F6)"));
+    imgHiddenBigWord->setAccessibleName(tr("Big word"));
+    m_panel->setAccessibleName(tr("Wortello"));
 
     setTabOrder(guess, btnGuess);
     setTabOrder(btnGuess, btnStartEnd);
@@ -226,50 +242,50 @@ void frmWortello::createMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    bar->setAccessibleName(QStringLiteral("Menu bar"));
+    bar->setAccessibleName(tr("Menu bar"));
 
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile = bar->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpenList = makeAction(mnuFile, "mnuOpenList", QStringLiteral("&Open List"),
+    mnuOpenList = makeAction(mnuFile, "mnuOpenList", tr("&Open List"),
                              QKeySequence(Qt::CTRL | Qt::Key_O));
     addSeparator(mnuFile, "mnuLine3");
-    mnuListEdit = makeAction(mnuFile, "mnuListEdit", QStringLiteral("Open List&Editor"),
+    mnuListEdit = makeAction(mnuFile, "mnuListEdit", tr("Open List&Editor"),
                              QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuOpenWordFinder = makeAction(mnuFile, "mnuOpenWordFinder", QStringLiteral("Open &WordFinder"),
+    mnuOpenWordFinder = makeAction(mnuFile, "mnuOpenWordFinder", tr("Open &WordFinder"),
                                    QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuArticle = makeAction(mnuFile, "mnuArticle", QStringLiteral("Open &ArticleFinder"),
+    mnuArticle = makeAction(mnuFile, "mnuArticle", tr("Open &ArticleFinder"),
                             QKeySequence(Qt::CTRL | Qt::Key_A));
     addSeparator(mnuFile, "mnuLine5");
-    Exit = makeAction(mnuFile, "Exit", QStringLiteral("E&xit"));
+    Exit = makeAction(mnuFile, "Exit", tr("E&xit"));
 
-    mnuTest = bar->addMenu(QStringLiteral("&Test"));
+    mnuTest = bar->addMenu(tr("&Test"));
     mnuTest->setObjectName(QStringLiteral("mnuTest"));
-    mnuStart = makeAction(mnuTest, "mnuStart", QStringLiteral("Start &Test"), QKeySequence(Qt::Key_F4));
-    mnuEnd = makeAction(mnuTest, "mnuEnd", QStringLiteral("&End Test"), QKeySequence(Qt::Key_F5));
+    mnuStart = makeAction(mnuTest, "mnuStart", tr("Start &Test"), QKeySequence(Qt::Key_F4));
+    mnuEnd = makeAction(mnuTest, "mnuEnd", tr("&End Test"), QKeySequence(Qt::Key_F5));
     addSeparator(mnuTest, "mnuLine1");
-    mnuHighScores = makeAction(mnuTest, "mnuHighScores", QStringLiteral("View &High Scores"));
+    mnuHighScores = makeAction(mnuTest, "mnuHighScores", tr("View &High Scores"));
 
-    mnuMode = bar->addMenu(QStringLiteral("&Configure"));
+    mnuMode = bar->addMenu(tr("&Configure"));
     mnuMode->setObjectName(QStringLiteral("mnuMode"));
     mnuMode->menuAction()->setObjectName(QStringLiteral("mnuMode"));
-    mnuSelectMode = makeAction(mnuMode, "mnuSelectMode", QStringLiteral("&Configure Options"));
+    mnuSelectMode = makeAction(mnuMode, "mnuSelectMode", tr("&Configure Options"));
 
-    mnuDisplay = bar->addMenu(QStringLiteral("&Display"));
+    mnuDisplay = bar->addMenu(tr("&Display"));
     mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
-    mnuShowPhoto = makeAction(mnuDisplay, "mnuShowPhoto", QStringLiteral("Show &Photo in Background"));
+    mnuShowPhoto = makeAction(mnuDisplay, "mnuShowPhoto", tr("Show &Photo in Background"));
     mnuShowPhoto->setCheckable(true);
-    mnuLargeSize = makeAction(mnuDisplay, "mnuLargeSize", QStringLiteral("&Large Size"));
+    mnuLargeSize = makeAction(mnuDisplay, "mnuLargeSize", tr("&Large Size"));
     mnuLargeSize->setCheckable(true);
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuUmlaut = makeAction(mnuHelp, "mnuUmlaut", QStringLiteral("&Special Characters (ü,ß)"));
+    mnuUmlaut = makeAction(mnuHelp, "mnuUmlaut", tr("&Special Characters (ü,ß)"));
     addSeparator(mnuHelp, "mnuLine2");
-    mnuUpdates = makeAction(mnuHelp, "mnuUpdates", QStringLiteral("Program &Updates"));
-    mnuAbout = makeAction(mnuHelp, "mnuAbout", QStringLiteral("&About Wortello"));
+    mnuUpdates = makeAction(mnuHelp, "mnuUpdates", tr("Program &Updates"));
+    mnuAbout = makeAction(mnuHelp, "mnuAbout", tr("&About Wortello"));
 
     // F6 shows the prompt in large letters from the keyboard, also while typing the answer.
-    actShowBigWord = new QAction(QStringLiteral("Show Big Word"), this);
+    actShowBigWord = new QAction(tr("Show Big Word"), this);
     actShowBigWord->setObjectName(QStringLiteral("actShowBigWord"));
     actShowBigWord->setShortcut(QKeySequence(Qt::Key_F6));
     actShowBigWord->setEnabled(false);
@@ -351,7 +367,7 @@ bool frmWortello::doOpen()
     m_state.totNum = int(read.pairs.size());
     m_openedList = {m_listFileName, stamp, std::move(read.pairs)};
 
-    setCaptionFromFile(this, CaptionPrefix, m_listFileName);
+    setCaptionFromFile(this, CaptionPrefix(), m_listFileName);
 
     applyPhase(Phase::ListOpen);
 
@@ -359,7 +375,7 @@ bool frmWortello::doOpen()
     m_state.score = 0;
     updateStats();
 
-    showCount(numWordsd, QString::number(m_state.totNum) + QStringLiteral(" words"),
+    showCount(numWordsd, QString::number(m_state.totNum) + tr(" words"),
               QString::number(m_state.totNum));
     return true;
 }
@@ -367,7 +383,7 @@ bool frmWortello::doOpen()
 void frmWortello::mnuOpenList_Click()
 {
     const QString remembered = m_listFileName;
-    const QString chosen = m_prompter.openFileName(this, QStringLiteral("Open List"), m_listFileName);
+    const QString chosen = m_prompter.openFileName(this, tr("Open List"), m_listFileName);
     if (!chosen.isEmpty())
         m_listFileName = chosen;
     if (!doOpen())
@@ -439,9 +455,9 @@ void frmWortello::applyPhase(Phase phase)
     // has run, it says plainly what it does next.
     btnStartEnd->setEnabled(listOpen);
     if (running)
-        btnStartEnd->setText(EndCaption);
+        btnStartEnd->setText(EndCaption());
     else if (previous == Phase::TestRunning)
-        btnStartEnd->setText(StartCaption);
+        btnStartEnd->setText(StartCaption());
 }
 
 bool frmWortello::testRunning() const

@@ -29,8 +29,8 @@ void showCount(QLabel *count, const QString &text, const QString &spoken)
 PromptLabel::PromptLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    setAccessibleName(QStringLiteral("Word asked"));
-    setAccessibleDescription(QStringLiteral("The word to translate"));
+    setAccessibleName(tr("Word asked"));
+    setAccessibleDescription(tr("The word to translate"));
 }
 
 void PromptLabel::setPrompt(const QString &prompt)
@@ -39,7 +39,7 @@ void PromptLabel::setPrompt(const QString &prompt)
     // A tooltip that looks like markup is drawn as markup; escaped, it shows the prompt as typed.
     setToolTip(prompt.isEmpty() ? QString() : Qt::convertFromPlainText(prompt, Qt::WhiteSpaceNormal));
     // The prompt itself is what a screen reader should say; without one, what the label is for.
-    setAccessibleName(prompt.isEmpty() ? QStringLiteral("Word asked") : prompt);
+    setAccessibleName(prompt.isEmpty() ? tr("Word asked") : prompt);
     elide();
 }
 

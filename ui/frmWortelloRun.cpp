@@ -41,9 +41,9 @@ bool frmWortello::startTestPrep()
     if (read.pairs.isEmpty()) {
         // Nothing to ask: no test, and nothing that could be taken for a result.
         m_prompter.information(this,
-                               QStringLiteral("The word list '%1' holds no words.")
+                               tr("The word list '%1' holds no words.")
                                    .arg(fileNameOf(m_listFileName)),
-                               QStringLiteral("Empty List"));
+                               tr("Empty List"));
         return false;
     }
     m_engine.start(read.pairs);
@@ -61,12 +61,12 @@ void frmWortello::doTest()
         finishTest();
         return;
     }
-    showCount(lblRemaining, QString::number(m_engine.remaining()) + QStringLiteral(" remaining"),
+    showCount(lblRemaining, QString::number(m_engine.remaining()) + tr(" remaining"),
               QString::number(m_engine.remaining()));
     m_engine.getwords();
     engDisplay->setPrompt(m_state.eng);
     // Read with the box when the focus comes back to it after each answer.
-    guess->setAccessibleDescription(QStringLiteral("Translate: ") + m_state.eng);
+    guess->setAccessibleDescription(tr("Translate: ") + m_state.eng);
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
     guess->clear();
@@ -118,8 +118,8 @@ void frmWortello::btnGuess_Click()
         correct();
         break;
     case Judgement::WrongCapitalWarning:
-        m_prompter.warning(this, QStringLiteral("Don't forget to capitalize your nouns!"),
-                           QStringLiteral("Always Capitalize the Nouns!"));
+        m_prompter.warning(this, tr("Don't forget to capitalize your nouns!"),
+                           tr("Always Capitalize the Nouns!"));
         wrong(typed);
         break;
     case Judgement::Wrong:
@@ -141,8 +141,8 @@ void frmWortello::correct()
 void frmWortello::wrong(const QString &typed)
 {
     if (m_engine.beginWrong(typed))
-        m_prompter.message(this, QStringLiteral("You're not even going to try?!"),
-                           QStringLiteral("Oops!"), Prompter::Icon::Question, Prompter::Buttons::Ok);
+        m_prompter.message(this, tr("You're not even going to try?!"),
+                           tr("Oops!"), Prompter::Icon::Question, Prompter::Buttons::Ok);
     frmWrong dialog(m_state, typed, isLargeSizeShown(), m_prompter, this);
     dialog.exec();
     m_engine.finishWrong();

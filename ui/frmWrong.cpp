@@ -65,24 +65,24 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     m_clientHeight = ClientHeight + below;
 
     setObjectName(QStringLiteral("frmWrong"));
-    setWindowTitle(QStringLiteral("Wrong"));
+    setWindowTitle(tr("Wrong"));
 
     const Qt::Alignment right = Qt::AlignRight;
     const Qt::Alignment left = Qt::AlignLeft;
     lblEnglish = makeLabel(this, "lblEnglish",
-                           state.askEnglish ? QStringLiteral("English Word")
-                                            : QStringLiteral("German Word"),
+                           state.askEnglish ? tr("English Word")
+                                            : tr("German Word"),
                            right, CaptionLeft, 240, CaptionWidth);
     dispEng = makeLabel(this, "dispEng", state.eng, left, ValueLeft, 240, ValueWidth);
     lblGerman = makeLabel(this, "lblGerman",
-                          state.askEnglish ? QStringLiteral("Correct German Word")
-                                           : QStringLiteral("Correct English Word"),
+                          state.askEnglish ? tr("Correct German Word")
+                                           : tr("Correct English Word"),
                           right, CaptionLeft, 600, CaptionWidth);
     dispGer = makeLabel(this, "dispGer", state.ger, left, ValueLeft, 600, ValueWidth);
     QFont bold = dispGer->font();
     bold.setBold(true);
     dispGer->setFont(bold);
-    lblYourGuess = makeLabel(this, "lblYourGuess", QStringLiteral("Your Guess:"), right,
+    lblYourGuess = makeLabel(this, "lblYourGuess", tr("Your Guess:"), right,
                              CaptionLeft, 960, CaptionWidth);
     dispGuess = makeLabel(this, "dispGuess", trimSpaces(typed), left, ValueLeft, 960, ValueWidth);
     QFont struck = dispGuess->font();
@@ -97,7 +97,7 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     // No line at all where no kind of mistake can be told, rather than an empty row.
     lblMistake->setHidden(mistake.isEmpty());
     lblPleaseType = makeLabel(this, "lblPleaseType",
-                              QStringLiteral("Please type in the correct answer below"),
+                              tr("Please type in the correct answer below"),
                               Qt::AlignHCenter, CaptionLeft, 1440 + below,
                               ClientWidth - 2 * CaptionLeft);
 
@@ -105,11 +105,11 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     inputBox->setObjectName(QStringLiteral("inputBox"));
     inputBox->setFont(formFont());
     placeTwips(inputBox, 1200, 1800 + below, 2880, 285);
-    inputBox->setAccessibleName(QStringLiteral("Correct answer"));
+    inputBox->setAccessibleName(tr("Correct answer"));
     inputBox->setAccessibleDescription(lblPleaseType->text());
     onKeyDown(inputBox, [this](QKeyEvent *event) { return inputKeyDown(event); });
 
-    OKbutton = new QPushButton(QStringLiteral("O&k"), this);
+    OKbutton = new QPushButton(tr("O&k"), this);
     OKbutton->setObjectName(QStringLiteral("OKbutton"));
     OKbutton->setFont(formFont());
     OKbutton->setDefault(true);

@@ -26,31 +26,31 @@ frmWrongWords::frmWrongWords(const TestState &state, Prompter &prompter, QWidget
     : ProgramDialog(parent, Border::FixedDialog), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmWrongWords"));
-    setWindowTitle(QStringLiteral("Wrong Words"));
+    setWindowTitle(tr("Wrong Words"));
     setFixedTwips(ClientWidth, ClientHeight);
 
-    m_lblEnglish = new QLabel(QStringLiteral("English"), this);
+    m_lblEnglish = new QLabel(tr("English"), this);
     m_lblEnglish->setObjectName(QStringLiteral("lblEnglish"));
     m_lblEnglish->setAlignment(Qt::AlignCenter);
     m_lblEnglish->setGeometry(twRect(120, 90, 2160, 255));
 
-    m_lblGerman = new QLabel(QStringLiteral("German"), this);
+    m_lblGerman = new QLabel(tr("German"), this);
     m_lblGerman->setObjectName(QStringLiteral("lblGerman"));
     m_lblGerman->setAlignment(Qt::AlignCenter);
     m_lblGerman->setGeometry(twRect(2400, 90, 2160, 255));
 
     m_lstEnglish = new QListView(this);
     m_lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
-    m_lstEnglish->setAccessibleName(QStringLiteral("English words"));
+    m_lstEnglish->setAccessibleName(tr("English words"));
     m_lstGerman = new QListView(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
-    m_lstGerman->setAccessibleName(QStringLiteral("German words"));
+    m_lstGerman->setAccessibleName(tr("German words"));
 
-    m_btnSave = new QPushButton(QStringLiteral("&Save to File"), this);
+    m_btnSave = new QPushButton(tr("&Save to File"), this);
     m_btnSave->setObjectName(QStringLiteral("btnSave"));
     connect(m_btnSave, &QPushButton::clicked, this, &frmWrongWords::saveToFile);
 
-    m_btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    m_btnClose = new QPushButton(tr("&Close"), this);
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
     m_btnClose->setDefault(true);
     connect(m_btnClose, &QPushButton::clicked, this, &frmWrongWords::accept);
@@ -106,15 +106,15 @@ void frmWrongWords::resizeEvent(QResizeEvent *event)
 
 void frmWrongWords::saveToFile()
 {
-    const QString path = m_prompter.saveFileName(this, QStringLiteral("Save As"), QString());
+    const QString path = m_prompter.saveFileName(this, tr("Save As"), QString());
     if (path.isEmpty())
         return;
 
     const ListGateway::WritePolicy policy{
-        .failureTitle = QStringLiteral("Error"),
+        .failureTitle = tr("Error"),
         .alwaysNameFile = true,
-        .successText = QStringLiteral("List saved successfully"),
-        .successTitle = QStringLiteral("Success"),
+        .successText = tr("List saved successfully"),
+        .successTitle = tr("Success"),
     };
     ListGateway::write(this, m_prompter, path, m_rows->pairs(), policy);
 }

@@ -3,6 +3,7 @@
 #include "core/modFileFunctions.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <unistd.h>
@@ -31,7 +32,8 @@ CommandLineList readCommandLine(int argc, const char *const *argv)
 
 QString unreachableNameMessage(const QString &name)
 {
-    return QStringLiteral("The name of the file '%1' is not in UTF-8, so Wortello cannot open "
-                          "it. Rename the file, then open it again.")
+    return QCoreApplication::translate("modMain",
+                                       "The name of the file '%1' is not in UTF-8, so Wortello cannot open "
+                                       "it. Rename the file, then open it again.")
         .arg(name);
 }

@@ -1,0 +1,79 @@
+#include "TestMain.h"
+
+#include "core/TestState.h"
+#include "ui/frmAbout.h"
+#include "ui/frmTestMode.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTranslator>
+
+namespace {
+
+// Marks every text it is asked for, so a text that skips the lookup shows up unmarked.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return u'[' + QString::fromUtf8(sourceText) + u']';
+    }
+};
+
+TestState someWords(int totNum)
+{
+    TestState state;
+    state.ModeIsPractice = true;
+    state.doRandom = true;
+    state.askEnglish = true;
+    state.checkGrammar = true;
+    state.totNum = totNum;
+    return state;
+}
+
+} // namespace
+
+class TestTranslation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(QCoreApplication::installTranslator(&m_translator)); }
+    void cleanup() { QCoreApplication::removeTranslator(&m_translator); }
+    void windowTextsAreLookedUp();
+    void textsMadeOutsideTheWindowAreLookedUp();
+
+private:
+    MarkingTranslator m_translator;
+};
+
+void TestTranslation::windowTextsAreLookedUp()
+{
+    TestState state = someWords(24);
+    frmTestMode dialog(state);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("[Configure Test]"));
+    QCOMPARE(dialog.findChild<QRadioButton *>(QStringLiteral("optModePractice"))->text(),
+             QStringLiteral("[Practice Mode]"));
+    QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->toolTip(),
+             QStringLiteral("[Close without saving changes]"));
+
+    frmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("[About ][Wortello]"));
+}
+
+void TestTranslation::textsMadeOutsideTheWindowAreLookedUp()
+{
+    // The mode's description and the word count come from the test settings, not the window.
+    TestState state = someWords(24);
+    frmTestMode dialog(state);
+    const auto *info = dialog.findChild<QLabel *>(QStringLiteral("lblInfo"));
+    QVERIFY2(info->text().startsWith(u'[') && info->text().endsWith(u']'), qPrintable(info->text()));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblNumWords"))->text(),
+             QStringLiteral("24[ words in list]"));
+}
+
+WORTELLO_TEST_MAIN(TestTranslation)
+#include "tst_translation.moc"
