@@ -26,13 +26,14 @@ int main(int argc, char **argv)
 
     // QApplication has taken its own options out of argv; the rest are the raw bytes the desktop
     // handed over.
-    const CommandLineList commandLine = readCommandLine(argc, argv);
+    const CommandLineList commandLine = modMain::readCommandLine(argc, argv);
     frmWortello window;
     if (commandLine.namesList) {
         window.show();
         if (!commandLine.unreachableName.isEmpty()) {
-            defaultPrompter().error(&window, unreachableNameMessage(commandLine.unreachableName),
-                                    QCoreApplication::translate("modFileFunctions", MissingFileTitle));
+            defaultPrompter().error(
+                &window, modMain::unreachableNameMessage(commandLine.unreachableName),
+                QCoreApplication::translate("modFileFunctions", MissingFileTitle));
         } else {
             window.setListFileName(commandLine.text);
             if (window.doOpen())

@@ -23,9 +23,10 @@ QString benchListFile(int count)
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench%1.lst").arg(count));
     if (!QFile::exists(path)) {
-        const ListResult written = writeWordList(path, makeBenchList(count));
+        const ListResult written = modFileFunctions::writeWordList(path, makeBenchList(count));
         if (!written.ok())
-            qFatal("cannot write the benchmark list: %s", qPrintable(listMessage(written, path)));
+            qFatal("cannot write the benchmark list: %s",
+                   qPrintable(modFileFunctions::listMessage(written, path)));
     }
     return path;
 }

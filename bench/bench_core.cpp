@@ -55,7 +55,7 @@ void BM_ReadWordList(benchmark::State &state)
 {
     const QString path = benchListFile(Pairs);
     for (auto _ : state) {
-        ListResult read = readWordList(path);
+        ListResult read = modFileFunctions::readWordList(path);
         if (read.pairs.size() != Pairs)
             state.SkipWithError("wrong number of pairs");
         benchmark::DoNotOptimize(read);
@@ -89,9 +89,9 @@ void BM_WriteWordList(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("written.lst"));
     for (auto _ : state) {
-        const ListResult written = writeWordList(path, pairs);
+        const ListResult written = modFileFunctions::writeWordList(path, pairs);
         if (!written.ok())
-            state.SkipWithError(qPrintable(listMessage(written, path)));
+            state.SkipWithError(qPrintable(modFileFunctions::listMessage(written, path)));
     }
 }
 BENCHMARK(BM_WriteWordList)->Unit(benchmark::kMillisecond);
@@ -128,7 +128,7 @@ void BM_FindPairs(benchmark::State &state)
 {
     const WordList pairs = makeBenchList(Pairs);
     for (auto _ : state) {
-        WordList found = findPairs(pairs, SearchSide::German, QStringLiteral("BUCH12"));
+        WordList found = Finders::findPairs(pairs, SearchSide::German, QStringLiteral("BUCH12"));
         benchmark::DoNotOptimize(found);
     }
 }
@@ -136,10 +136,10 @@ BENCHMARK(BM_FindPairs)->Unit(benchmark::kMillisecond);
 
 void BM_FindArticle(benchmark::State &state)
 {
-    const QStringList nouns = nounsOf(makeBenchList(Pairs));
+    const QStringList nouns = Finders::nounsOf(makeBenchList(Pairs));
     for (auto _ : state) {
         // Not in the list: every noun is compared.
-        auto found = findArticle(nouns, QStringLiteral("wörterbuchx"));
+        auto found = Finders::findArticle(nouns, QStringLiteral("wörterbuchx"));
         benchmark::DoNotOptimize(found);
     }
 }
@@ -155,7 +155,7 @@ int readOnce(const char *what, const QString &path)
     if (std::strcmp(what, "floor") == 0)
         size = readAndDecode(path).size();
     else
-        size = readWordList(path).pairs.size();
+        size = modFileFunctions::readWordList(path).pairs.size();
     const qint64 elapsed = timer.nsecsElapsed();
     std::printf("%lld %lld\n", static_cast<long long>(elapsed), static_cast<long long>(size));
     return 0;

@@ -5,7 +5,7 @@
 // Qt's case-insensitive comparison folds case per character: umlauts meet their capitals, while
 // "ß" stays apart from "ss" (folding it would change the length).
 
-WordList findPairs(const WordList &pairs, SearchSide side, const QString &text)
+WordList Finders::findPairs(const WordList &pairs, SearchSide side, const QString &text)
 {
     WordList found;
     for (const WordPair &pair : pairs) {
@@ -16,17 +16,17 @@ WordList findPairs(const WordList &pairs, SearchSide side, const QString &text)
     return found;
 }
 
-QStringList nounsOf(const WordList &pairs)
+QStringList Finders::nounsOf(const WordList &pairs)
 {
     QStringList nouns;
     for (const WordPair &pair : pairs) {
-        if (isNoun(pair.german))
+        if (modGerLanguage::isNoun(pair.german))
             nouns.append(pair.german);
     }
     return nouns;
 }
 
-std::optional<QString> findArticle(const QStringList &nouns, const QString &text)
+std::optional<QString> Finders::findArticle(const QStringList &nouns, const QString &text)
 {
     for (const QString &noun : nouns) {
         // The article and its space are the first four characters of a stored noun.

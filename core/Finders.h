@@ -7,6 +7,7 @@
 
 enum class SearchSide { German, English };
 
+namespace Finders {
 // Every pair whose entry on the side contains the text, ignoring case, in list order.
 WordList findPairs(const WordList &pairs, SearchSide side, const QString &text);
 
@@ -15,3 +16,4 @@ QStringList nounsOf(const WordList &pairs);
 
 // The first noun whose text after the article equals the text, ignoring case.
 std::optional<QString> findArticle(const QStringList &nouns, const QString &text);
+} // namespace Finders

@@ -108,10 +108,11 @@ TestResults HighScoreTable::recordResult(int finalScore, int testLimit, int scor
     m_boldRank = 0;
 
     TestResults results;
-    results.scoreLine = QString::number(finalScore) + u'/' + QString::number(maximumScore(testLimit));
+    results.scoreLine = QString::number(finalScore) + u'/'
+                        + QString::number(modMathFunctions::maximumScore(testLimit));
     results.total = total;
     results.correct = score;
-    results.percent = resultsPercent(score, total);
+    results.percent = modMathFunctions::resultsPercent(score, total);
 
     if (enters(finalScore)) {
         const QString name = asker.askName();
@@ -127,5 +128,5 @@ TestResults HighScoreTable::recordResult(int finalScore, int testLimit, int scor
 
 QString HighScoreTable::cleanName(const QString &typed)
 {
-    return removeChar(typed, QStringLiteral(","));
+    return modStringFunctions::removeChar(typed, QStringLiteral(","));
 }

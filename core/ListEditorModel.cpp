@@ -100,8 +100,8 @@ bool ListEditorModel::add(QString germanInput, QString englishInput, EditorPromp
     englishInput = withoutSeparators(englishInput);
 
     for (const QString &input : {germanInput, englishInput}) {
-        const QString entry = trimSpaces(input);
-        if (!canEncodeWindows1252(entry)) {
+        const QString entry = modStringFunctions::trimSpaces(input);
+        if (!modFileFunctions::canEncodeWindows1252(entry)) {
             prompts.warn(QStringLiteral("'%1' contains a character that a word list file cannot "
                                         "store. The words were not added.")
                              .arg(entry),
@@ -131,7 +131,8 @@ bool ListEditorModel::add(QString germanInput, QString englishInput, EditorPromp
     }
 
     const int row = m_selected < 0 ? count() : m_selected + 1;
-    m_rows->insertPair(row, {trimSpaces(germanInput), trimSpaces(englishInput)});
+    m_rows->insertPair(row, {modStringFunctions::trimSpaces(germanInput),
+                             modStringFunctions::trimSpaces(englishInput)});
     m_selected = row;
     m_changed = true;
     return true;
@@ -139,13 +140,13 @@ bool ListEditorModel::add(QString germanInput, QString englishInput, EditorPromp
 
 QString ListEditorModel::offerNounCapital(const QString &germanInput, EditorPrompts &prompts) const
 {
-    const QString g = trimLeadingSpaces(germanInput);
-    if (!isNoun(g) || isCapitalAt(g, 5))
+    const QString g = modStringFunctions::trimLeadingSpaces(germanInput);
+    if (!modGerLanguage::isNoun(g) || modStringFunctions::isCapitalAt(g, 5))
         return germanInput;
 
     const QString capitalised = g.left(4) + g.at(4).toUpper() + g.mid(5);
     // A capital the file cannot store (µ has a Greek one) is no form worth offering.
-    if (!canEncodeWindows1252(capitalised))
+    if (!modFileFunctions::canEncodeWindows1252(capitalised))
         return germanInput;
     if (prompts.askYesNo(QStringLiteral("Do you mean, ") + capitalised + u'?',
                          QStringLiteral("Capitalize Noun?")))
@@ -156,8 +157,8 @@ QString ListEditorModel::offerNounCapital(const QString &germanInput, EditorProm
 bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishInput,
                                    EditorPrompts &prompts)
 {
-    const QString g = trimSpaces(germanInput);
-    const QString e = trimSpaces(englishInput);
+    const QString g = modStringFunctions::trimSpaces(germanInput);
+    const QString e = modStringFunctions::trimSpaces(englishInput);
     const WordList &pairs = m_rows->pairs();
     const int germanRow = rowOf(pairs, true, g);
     const int englishRow = rowOf(pairs, false, e);
@@ -165,13 +166,14 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
     const bool englishKnown = englishRow >= 0;
 
     if (!germanKnown && !englishKnown) {
-        if (isCapitalAt(germanInput, 1)
+        if (modStringFunctions::isCapitalAt(germanInput, 1)
             && prompts.askYesNo(QStringLiteral("Is '") + g + QStringLiteral("' a noun?"),
                                 QStringLiteral("Noun?"))) {
             germanInput = prompts.chooseArticle() + u' ' + germanInput;
         }
-        const QString g2 = trimSpaces(germanInput);
-        if (!isNoun(g2) || !sameNounInList(germanEntries(pairs), g2))
+        const QString g2 = modStringFunctions::trimSpaces(germanInput);
+        if (!modGerLanguage::isNoun(g2)
+            || !modGerLanguage::sameNounInList(germanEntries(pairs), g2))
             return true;
         prompts.warn(QStringLiteral("German word is already in the list with a different article"),
                      QStringLiteral("Noun already in list"));
@@ -192,11 +194,11 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
     if (germanKnown) {
         known = germanInput;
         oldPartner = pairs.at(row).english;
-        newPartner = trimSpaces(englishInput);
+        newPartner = modStringFunctions::trimSpaces(englishInput);
     } else {
         known = englishInput;
         oldPartner = pairs.at(row).german;
-        newPartner = trimSpaces(germanInput);
+        newPartner = modStringFunctions::trimSpaces(germanInput);
     }
     setSelectedRow(row);
 
@@ -233,5 +235,5 @@ bool addButtonEnabled(const QString &germanInput, const QString &englishInput)
 
 QString afterCommaKey(const QString &text)
 {
-    return removeChar(text, QStringLiteral(","));
+    return modStringFunctions::removeChar(text, QStringLiteral(","));
 }

@@ -44,7 +44,7 @@ Explanation make(Kind kind, const QString &text)
 
 std::optional<Explanation> nounCapital(const QString &expected, const QString &typed)
 {
-    if (!isNoun(expected) || expected.size() < 5 || !expected.at(4).isUpper())
+    if (!modGerLanguage::isNoun(expected) || expected.size() < 5 || !expected.at(4).isUpper())
         return std::nullopt;
     QString lowered = expected;
     lowered[4] = expected.at(4).toLower();
@@ -55,14 +55,14 @@ std::optional<Explanation> nounCapital(const QString &expected, const QString &t
 
 std::optional<Explanation> article(const QString &expected, const QString &typed)
 {
-    if (!isNoun(expected))
+    if (!modGerLanguage::isNoun(expected))
         return std::nullopt;
-    const QString noun = stripArticle(expected);
-    if (isNoun(typed) && stripArticle(typed) == noun) {
+    const QString noun = modGerLanguage::stripArticle(expected);
+    if (modGerLanguage::isNoun(typed) && modGerLanguage::stripArticle(typed) == noun) {
         return make(Kind::WrongArticle,
                     Texts::tr("Article: %1, not %2").arg(expected.left(3), typed.left(3)));
     }
-    if (typed == trimLeadingSpaces(noun))
+    if (typed == modStringFunctions::trimLeadingSpaces(noun))
         return make(Kind::MissingArticle, Texts::tr("Nouns take their article: %1").arg(expected));
     return std::nullopt;
 }
@@ -154,7 +154,7 @@ bool beginsWithWord(const QString &text, const QString &word)
 
 QString afterWord(const QString &text, const QString &word)
 {
-    return trimLeadingSpaces(text.mid(word.size() + 1));
+    return modStringFunctions::trimLeadingSpaces(text.mid(word.size() + 1));
 }
 
 std::optional<Explanation> englishParticle(const QString &expected, const QString &typed)
@@ -207,11 +207,11 @@ bool oneLetterOff(const QString &a, const QString &b)
 std::optional<Explanation> explainMistake(const QString &expectedText, const QString &typedText,
                                           Side side, const QString &prompt)
 {
-    const QString expected = trimSpaces(expectedText);
-    const QString typed = trimSpaces(typedText);
+    const QString expected = modStringFunctions::trimSpaces(expectedText);
+    const QString typed = modStringFunctions::trimSpaces(typedText);
     if (typed.isEmpty() || expected.isEmpty() || typed == expected)
         return std::nullopt;
-    if (typed == trimSpaces(prompt))
+    if (typed == modStringFunctions::trimSpaces(prompt))
         return make(Kind::TypedPrompt, Texts::tr("That is the word asked"));
 
     if (side == Side::German) {

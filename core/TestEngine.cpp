@@ -153,7 +153,8 @@ bool TestEngine::beginWrong(const QString &typed)
     m_state.streak = 0;
     // Only a truly empty box earns the remark; a few spaces at least show an attempt.
     const bool oops = typed.isEmpty() && int(std::floor(m_random() * 4)) == 1;
-    recordWrongPair(m_state.wrongGer, m_state.wrongEng, m_state.ger, m_state.eng);
+    modCollectionFunctions::recordWrongPair(m_state.wrongGer, m_state.wrongEng, m_state.ger,
+                                            m_state.eng);
     keepTypedAnswer(typed);
     return oops;
 }
@@ -180,7 +181,7 @@ StatsView TestEngine::updateStats()
     StatsView view;
     view.correct = s.score;
     view.wrong = s.total - s.score;
-    view.percent = statsPercent(s.score, s.total);
+    view.percent = modMathFunctions::statsPercent(s.score, s.total);
     view.streak = s.streak;
     view.longestStreak = s.longestStreak;
     return view;
@@ -199,9 +200,9 @@ void TestEngine::resetClock()
 
 int TestEngine::computeFinalScore()
 {
-    m_state.scoFinalScore = ::computeFinalScore(m_state.total, m_state.score,
-                                                m_state.longestStreak, m_state.elapsedSeconds,
-                                                m_state.TestLimit);
+    m_state.scoFinalScore =
+        modMathFunctions::computeFinalScore(m_state.total, m_state.score, m_state.longestStreak,
+                                            m_state.elapsedSeconds, m_state.TestLimit);
     return m_state.scoFinalScore;
 }
 

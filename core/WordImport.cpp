@@ -47,7 +47,8 @@ QString problemWith(const QString &entry, bool german)
     }
     // Every kind of line break ends a line somewhere, not only the CR and LF a list cannot hold.
     const bool lineBreak = std::any_of(entry.cbegin(), entry.cend(), isLineBreak);
-    const EntryCheck check = lineBreak ? EntryCheck{EntryFault::LineBreak, {}} : checkEntry(entry);
+    const EntryCheck check =
+        lineBreak ? EntryCheck{EntryFault::LineBreak, {}} : modFileFunctions::checkEntry(entry);
     switch (check.fault) {
     case EntryFault::None:
         break;
@@ -132,7 +133,7 @@ QString decodeText(const QByteArray &bytes)
     if (!decoder.hasError())
         return text;
     const bool utf8Mark = bytes.startsWith("\xEF\xBB\xBF");
-    return decodeWindows1252(utf8Mark ? bytes.mid(3) : bytes);
+    return modFileFunctions::decodeWindows1252(utf8Mark ? bytes.mid(3) : bytes);
 }
 
 struct Record

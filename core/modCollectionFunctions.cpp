@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-void recordWrongPair(QStringList &wrongGer, QStringList &wrongEng, const QString &ger,
-                     const QString &eng)
+void modCollectionFunctions::recordWrongPair(QStringList &wrongGer, QStringList &wrongEng,
+                                             const QString &ger, const QString &eng)
 {
     // The same English prompt may belong to two different pairs, so only both sides together
     // make a pair already recorded.

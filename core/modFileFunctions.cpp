@@ -389,7 +389,7 @@ struct Texts
 
 QString quotedName(const QString &path)
 {
-    return QStringLiteral("'%1'").arg(fileNameOf(path));
+    return QStringLiteral("'%1'").arg(modFileFunctions::fileNameOf(path));
 }
 
 // The reader's verdict on a scan.
@@ -506,7 +506,7 @@ EntryCheck checkEntryWithTraits(const QString &entry, const EntryTraits &traits)
         return {EntryFault::LineBreak, {}};
     if (traits.characters > MaxEntryLength)
         return {EntryFault::TooLong, {}};
-    const QString bad = firstUnencodable(entry);
+    const QString bad = modFileFunctions::firstUnencodable(entry);
     if (!bad.isEmpty())
         return {EntryFault::Unencodable, bad};
     // A quoted entry ends at its next double quote, so an entry that needs quotes may hold none.
@@ -607,7 +607,7 @@ QByteArray encodeRows(const WordList &rows, const QList<bool> &quoted, qsizetype
 
 } // namespace
 
-QString firstUnencodable(const QString &text)
+QString modFileFunctions::firstUnencodable(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -620,22 +620,22 @@ QString firstUnencodable(const QString &text)
     return {};
 }
 
-QString decodeWindows1252(const QByteArray &bytes)
+QString modFileFunctions::decodeWindows1252(const QByteArray &bytes)
 {
     return fromWindows1252Bytes(bytes.constData(), bytes.size());
 }
 
-bool canEncodeWindows1252(const QString &text)
+bool modFileFunctions::canEncodeWindows1252(const QString &text)
 {
-    return firstUnencodable(text).isEmpty();
+    return modFileFunctions::firstUnencodable(text).isEmpty();
 }
 
-ListResult parseWordList(const QByteArray &bytes)
+ListResult modFileFunctions::parseWordList(const QByteArray &bytes)
 {
     return parseBytes(bytes);
 }
 
-ListResult readWordList(const QString &path)
+ListResult modFileFunctions::readWordList(const QString &path)
 {
     ListResult result;
     const QFileInfo info(path);
@@ -662,12 +662,12 @@ ListResult readWordList(const QString &path)
     return parseBytes(bytes);
 }
 
-EntryCheck checkEntry(const QString &entry)
+EntryCheck modFileFunctions::checkEntry(const QString &entry)
 {
     return checkEntryWithTraits(entry, traitsOf(entry));
 }
 
-EncodedList encodeWordList(const WordList &rows)
+EncodedList modFileFunctions::encodeWordList(const WordList &rows)
 {
     EncodedList encoded;
     QList<bool> quoted;
@@ -698,9 +698,9 @@ EncodedList encodeWordList(const WordList &rows)
     return encoded;
 }
 
-ListResult writeWordList(const QString &path, const WordList &rows)
+ListResult modFileFunctions::writeWordList(const QString &path, const WordList &rows)
 {
-    const EncodedList encoded = encodeWordList(rows);
+    const EncodedList encoded = modFileFunctions::encodeWordList(rows);
     if (!encoded.result.ok())
         return encoded.result;
 
@@ -714,7 +714,7 @@ ListResult writeWordList(const QString &path, const WordList &rows)
     return result;
 }
 
-QString listMessage(const ListResult &result, const QString &path)
+QString modFileFunctions::listMessage(const ListResult &result, const QString &path)
 {
     // How the message names the list: with the file's name for a file on disk.
     const QString list = path.isEmpty() ? Texts::tr("the word list")
@@ -726,7 +726,7 @@ QString listMessage(const ListResult &result, const QString &path)
     case ListStatus::Missing:
     case ListStatus::NotAFile:
     case ListStatus::Unopenable:
-        return Texts::tr("File not found: '%1'").arg(fileNameOf(path));
+        return Texts::tr("File not found: '%1'").arg(modFileFunctions::fileNameOf(path));
     case ListStatus::Unreadable:
         return Texts::tr("The word list %1 could not be read to its end: %2")
             .arg(quotedName(path), result.reason);
@@ -756,7 +756,7 @@ QString listMessage(const ListResult &result, const QString &path)
     return {};
 }
 
-bool fileExists(const QString &path)
+bool modFileFunctions::fileExists(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
@@ -767,7 +767,7 @@ bool fileExists(const QString &path)
     return true;
 }
 
-QString fileNameOf(const QString &path)
+QString modFileFunctions::fileNameOf(const QString &path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     return path.mid(cut + 1);

@@ -57,11 +57,13 @@ struct EntryCheck
     QString character; // Unencodable: the first such character, as it would be displayed
 };
 
+namespace modFileFunctions {
 // The writer's rule for one entry: whether a word list file can carry it so that it reads back as
 // it is. Refused are a line break, more than MaxEntryLength characters, a character Windows-1252
 // cannot store, a leading double quote, and a double quote in an entry that goes in quotes (one
 // with a comma or with a space at either end).
 EntryCheck checkEntry(const QString &entry);
+} // namespace modFileFunctions
 
 struct ListResult
 {
@@ -82,6 +84,7 @@ struct ListResult
     }
 };
 
+namespace modFileFunctions {
 // Reads a file on disk. A file that is not there or cannot be opened, cannot be read to its end,
 // holds more than MaxWordPairs pairs, an entry longer than MaxEntryLength or a double quote that is
 // never closed before a line end gives its status and no pairs.
@@ -89,6 +92,7 @@ ListResult readWordList(const QString &path);
 
 // The same rules over bytes already in memory.
 ListResult parseWordList(const QByteArray &bytes);
+} // namespace modFileFunctions
 
 struct EncodedList
 {
@@ -96,6 +100,7 @@ struct EncodedList
     ListResult result; // Ok, or EntryNotStorable naming the first entry no bytes can carry
 };
 
+namespace modFileFunctions {
 // Encodes the rows in the file format so that they read back as they are: an entry with a comma
 // or with spaces at either end goes in double quotes, and a list whose Windows-1252 bytes would
 // read as UTF-8 is written as UTF-8 behind a byte-order mark. Refuses the whole list when an entry
@@ -111,12 +116,15 @@ QString listMessage(const ListResult &result, const QString &path);
 
 bool fileExists(const QString &path);
 QString fileNameOf(const QString &path);
+} // namespace modFileFunctions
 
 inline const char *const MissingFileTitle = QT_TRANSLATE_NOOP("modFileFunctions", "Error");
 
+namespace modFileFunctions {
 // Windows-1252 conversion of single characters and whole texts.
 QString decodeWindows1252(const QByteArray &bytes);
 bool canEncodeWindows1252(const QString &text);
 // The first character of the text that Windows-1252 cannot store, as it would be displayed (a
 // character outside the basic plane is two code units), or empty when there is none.
 QString firstUnencodable(const QString &text);
+} // namespace modFileFunctions

@@ -10,11 +10,11 @@ const std::array<QString, 3> Articles = {QStringLiteral("der "), QStringLiteral(
                                          QStringLiteral("das ")};
 }
 
-bool isNoun(const QString &text)
+bool modGerLanguage::isNoun(const QString &text)
 {
-    if (trimSpaces(text).size() < 5)
+    if (modStringFunctions::trimSpaces(text).size() < 5)
         return false;
-    const QString lead = trimLeadingSpaces(text);
+    const QString lead = modStringFunctions::trimLeadingSpaces(text);
     for (const QString &article : Articles) {
         if (lead.startsWith(article))
             return true;
@@ -22,22 +22,23 @@ bool isNoun(const QString &text)
     return false;
 }
 
-QString stripArticle(const QString &text)
+QString modGerLanguage::stripArticle(const QString &text)
 {
-    return isNoun(text) ? text.mid(4) : QString();
+    return modGerLanguage::isNoun(text) ? text.mid(4) : QString();
 }
 
-bool sameNounInList(const QStringList &entries, const QString &text)
+bool modGerLanguage::sameNounInList(const QStringList &entries, const QString &text)
 {
-    const QString stripped = stripArticle(text);
+    const QString stripped = modGerLanguage::stripArticle(text);
     for (const QString &entry : entries) {
-        if (entry == text || stripArticle(entry) == stripped)
+        if (entry == text || modGerLanguage::stripArticle(entry) == stripped)
             return true;
     }
     return false;
 }
 
-std::optional<TextEdit> umlautKey(const QString &text, int caret, int keyCode, int shiftState)
+std::optional<TextEdit> modGerLanguage::umlautKey(const QString &text, int caret, int keyCode,
+                                                  int shiftState)
 {
     const bool shifted = shiftState == (ShiftBit::Alt | ShiftBit::Shift);
     if (shiftState != ShiftBit::Alt && !shifted)

@@ -6,9 +6,11 @@
 
 // Rules of German entries: nouns carry their article ("der ", "die ", "das ") in front.
 
+namespace modGerLanguage {
 bool isNoun(const QString &text);
 QString stripArticle(const QString &text);
 bool sameNounInList(const QStringList &entries, const QString &text);
+} // namespace modGerLanguage
 
 // Key codes and shift state as an input box reports them on key-down: letters report the code
 // of the capital letter; shift bits 1 Shift, 2 Ctrl, 4 Alt.
@@ -33,6 +35,8 @@ struct TextEdit
     friend bool operator==(const TextEdit &, const TextEdit &) = default;
 };
 
+namespace modGerLanguage {
 // Alt+A/O/U/S type ä ö ü ß, Alt+Shift the capitals (ß stays ß). The letter goes in at the caret;
 // a window with a selection passes the selection's start. No value: the key does nothing here.
 std::optional<TextEdit> umlautKey(const QString &text, int caret, int keyCode, int shiftState);
+} // namespace modGerLanguage

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <algorithm>
 
-double roundTo(double x, int places)
+double modMathFunctions::roundTo(double x, int places)
 {
     const double scale = std::pow(10.0, places);
     return std::floor(x * scale + 0.5) / scale;
 }
 
-int intMod(int a, int b)
+int modMathFunctions::intMod(int a, int b)
 {
     if (b == 0 || b == -1) // no remainder to speak of; -1 also avoids INT_MIN / -1
         return 0;
@@ -21,9 +21,9 @@ int intMod(int a, int b)
     return a - b * quotient;
 }
 
-QString squareRootText(const QString &value)
+QString modMathFunctions::squareRootText(const QString &value)
 {
-    const QString text = trimSpaces(value);
+    const QString text = modStringFunctions::trimSpaces(value);
     bool numeric = false;
     double x = text.toDouble(&numeric);
     if (!numeric || !std::isfinite(x))
@@ -49,21 +49,21 @@ QString squareRootText(const QString &value)
     }
     // 17 significant digits give back the very double, so the whole part read from the text is
     // the whole part of the root.
-    return trimSpaces(QString::number(next, 'g', 17) + suffix);
+    return modStringFunctions::trimSpaces(QString::number(next, 'g', 17) + suffix);
 }
 
-QString squareRootText(double value)
+QString modMathFunctions::squareRootText(double value)
 {
-    return squareRootText(QString::number(value, 'g', 17));
+    return modMathFunctions::squareRootText(QString::number(value, 'g', 17));
 }
 
-int statsPercent(int score, int total)
+int modMathFunctions::statsPercent(int score, int total)
 {
     const double divisor = total == 0 ? 1.0 : double(total);
     return int(std::floor((double(score) / divisor) * 100.0));
 }
 
-int resultsPercent(int score, int total)
+int modMathFunctions::resultsPercent(int score, int total)
 {
     if (total == 0)
         return 0;
@@ -75,7 +75,7 @@ int resultsPercent(int score, int total)
     return int(quotient);
 }
 
-int maximumScore(int testLimit)
+int modMathFunctions::maximumScore(int testLimit)
 {
     return (testLimit / 3 + 3 * testLimit) * 10;
 }
@@ -94,7 +94,8 @@ int roundHalfToEven(double x)
 }
 } // namespace
 
-int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds, int testLimit)
+int modMathFunctions::computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds,
+                                        int testLimit)
 {
     // No answer at all (a target of 0): nothing to score, and every term would divide by 0.
     if (n <= 0)
@@ -106,7 +107,7 @@ int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds, int t
 
     const double secondsPerWord = double(std::max(elapsedSeconds, 0)) / n;
     bool numeric = false;
-    const double root = squareRootText(secondsPerWord).toDouble(&numeric);
+    const double root = modMathFunctions::squareRootText(secondsPerWord).toDouble(&numeric);
     const int divisor = numeric ? int(std::floor(root)) : 0;
     // Practice mode asks a missed pair again, so a run with mistakes gives more answers than the
     // test has pairs. Speed earns marks for at most one answer per pair: mistakes must not lift a

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+namespace modMathFunctions {
 // Whole part of x * 10^places + 0.5, divided by 10^places (halves go upward).
 double roundTo(double x, int places);
 
@@ -26,3 +27,4 @@ int maximumScore(int testLimit);
 // Final score of a test: n answers, c correct, longest run L, t seconds, over a test of
 // testLimit pairs.
 int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds, int testLimit);
+} // namespace modMathFunctions

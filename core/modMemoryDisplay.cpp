@@ -15,7 +15,7 @@ QString shortest(double value)
 
 QString inMegabytes(qint64 bytes)
 {
-    return shortest(roundTo(double(bytes) / 1048576.0, 2)) + QStringLiteral("mb");
+    return shortest(modMathFunctions::roundTo(double(bytes) / 1048576.0, 2)) + QStringLiteral("mb");
 }
 
 // Whole kilobytes: memory comes in pages, and a fraction of a kilobyte tells the learner nothing.
@@ -27,7 +27,7 @@ QString inKilobytes(qint64 kilobytes)
 }
 }
 
-MemoryDisplay memoryDisplay(qint64 totalBytes, qint64 availableBytes)
+MemoryDisplay modMemoryDisplay::memoryDisplay(qint64 totalBytes, qint64 availableBytes)
 {
     const qint64 totalKb = totalBytes / 1024;
     const qint64 availableKb = availableBytes / 1024;

@@ -11,4 +11,6 @@ struct MemoryDisplay
     bool availableLow = false; // less than a quarter free: shown in red
 };
 
+namespace modMemoryDisplay {
 MemoryDisplay memoryDisplay(qint64 totalBytes, qint64 availableBytes);
+} // namespace modMemoryDisplay

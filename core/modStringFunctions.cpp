@@ -1,6 +1,6 @@
 #include "core/modStringFunctions.h"
 
-bool isCapitalAt(const QString &text, int position)
+bool modStringFunctions::isCapitalAt(const QString &text, int position)
 {
     if (position < 1 || position > text.size())
         return false;
@@ -8,7 +8,7 @@ bool isCapitalAt(const QString &text, int position)
     return c >= u'A' && c <= u'Z';
 }
 
-QString removeChar(const QString &text, const QString &chars)
+QString modStringFunctions::removeChar(const QString &text, const QString &chars)
 {
     if (chars.isEmpty())
         return text;
@@ -17,7 +17,7 @@ QString removeChar(const QString &text, const QString &chars)
     return result;
 }
 
-QString trimLeadingSpaces(const QString &text)
+QString modStringFunctions::trimLeadingSpaces(const QString &text)
 {
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == u' ')
@@ -25,7 +25,7 @@ QString trimLeadingSpaces(const QString &text)
     return text.mid(start);
 }
 
-QString trimSpaces(const QString &text)
+QString modStringFunctions::trimSpaces(const QString &text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();

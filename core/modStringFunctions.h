@@ -2,6 +2,7 @@
 
 #include <QString>
 
+namespace modStringFunctions {
 // True when the character at the 1-based position is one of A to Z.
 bool isCapitalAt(const QString &text, int position);
 
@@ -11,3 +12,4 @@ QString removeChar(const QString &text, const QString &chars);
 // Removes leading and trailing spaces only (not tabs or other blanks).
 QString trimSpaces(const QString &text);
 QString trimLeadingSpaces(const QString &text);
+} // namespace modStringFunctions

@@ -4,16 +4,18 @@
 
 QString SettingsScoreStore::readValue(const QString &valueName)
 {
-    return getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), valueName,
-                      QString());
+    return modRegistry::getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                   valueName, QString());
 }
 
 QString SettingsScoreStore::writeValues(const QList<QPair<QString, QString>> &values)
 {
-    return saveSettings(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), values).reason;
+    return modRegistry::saveSettings(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                     values)
+        .reason;
 }
 
 void SettingsScoreStore::exclusive(const std::function<void()> &step)
 {
-    withSettingsLocked(step);
+    modRegistry::withSettingsLocked(step);
 }

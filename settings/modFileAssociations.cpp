@@ -217,7 +217,7 @@ void startInBackground(const QString &tool, const QStringList &arguments)
 
 } // namespace
 
-QString associationDataHome()
+QString modFileAssociations::associationDataHome()
 {
     // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
     const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
@@ -226,7 +226,7 @@ QString associationDataHome()
     return QDir::homePath() + QStringLiteral("/.local/share");
 }
 
-QString mimeTypeForProperName(const QString &properName)
+QString modFileAssociations::mimeTypeForProperName(const QString &properName)
 {
     // Words of the name, split where a capital follows a small letter or digit, joined by "-".
     QString slug;
@@ -247,7 +247,7 @@ QString mimeTypeForProperName(const QString &properName)
     return slug.isEmpty() ? QString() : QStringLiteral("application/x-") + slug;
 }
 
-QString quoteExecArgument(const QString &argument)
+QString modFileAssociations::quoteExecArgument(const QString &argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     bool needsQuotes = argument.isEmpty();
@@ -269,13 +269,13 @@ QString quoteExecArgument(const QString &argument)
     return needsQuotes ? u'"' + quoted + u'"' : quoted;
 }
 
-AssociationWrites writeAssociationFiles(const AssociationInfo &info)
+AssociationWrites modFileAssociations::writeAssociationFiles(const AssociationInfo &info)
 {
     AssociationWrites writes;
-    const QString mimeType = mimeTypeForProperName(info.properName);
+    const QString mimeType = modFileAssociations::mimeTypeForProperName(info.properName);
     if (mimeType.isEmpty())
         return writes;
-    const QString dataHome = associationDataHome();
+    const QString dataHome = modFileAssociations::associationDataHome();
     const IconPlan icon = planIcon(info, dataHome);
 
     if (!icon.themeFile.isEmpty() && !icon.bytes.isEmpty())
@@ -294,9 +294,9 @@ AssociationWrites writeAssociationFiles(const AssociationInfo &info)
     return writes;
 }
 
-void refreshDesktopDatabases(const AssociationWrites &writes)
+void modFileAssociations::refreshDesktopDatabases(const AssociationWrites &writes)
 {
-    const QString dataHome = associationDataHome();
+    const QString dataHome = modFileAssociations::associationDataHome();
     if (writes.mimePackage)
         startInBackground(QStringLiteral("update-mime-database"), {dataHome + QStringLiteral("/mime")});
     if (writes.desktopEntry) {
@@ -305,18 +305,19 @@ void refreshDesktopDatabases(const AssociationWrites &writes)
     }
 }
 
-void createAssociation(const AssociationInfo &info)
+void modFileAssociations::createAssociation(const AssociationInfo &info)
 {
-    refreshDesktopDatabases(writeAssociationFiles(info));
+    modFileAssociations::refreshDesktopDatabases(modFileAssociations::writeAssociationFiles(info));
 }
 
-AssociationInfo listTypeAssociation()
+AssociationInfo modFileAssociations::listTypeAssociation()
 {
     AssociationInfo info;
     info.commands = {QStringLiteral("Open")};
     // The running program itself: a file name built from the version need not exist.
-    info.commandLines = {quoteExecArgument(QCoreApplication::applicationFilePath())
-                         + QStringLiteral(" %f")};
+    info.commandLines = {
+        modFileAssociations::quoteExecArgument(QCoreApplication::applicationFilePath())
+        + QStringLiteral(" %f")};
     info.extension = QStringLiteral(".LST");
     info.properName = QStringLiteral("WortelloList");
     info.fullName = QStringLiteral("Wortello Word List");
@@ -326,7 +327,7 @@ AssociationInfo listTypeAssociation()
     return info;
 }
 
-void registerListType()
+void modFileAssociations::registerListType()
 {
-    createAssociation(listTypeAssociation());
+    modFileAssociations::createAssociation(modFileAssociations::listTypeAssociation());
 }

@@ -15,10 +15,12 @@ struct AssociationInfo
     int iconIndex = 0;
 };
 
+namespace modFileAssociations {
 // Registers the file type for the user (shared-mime-info package and .desktop entry under
 // $XDG_DATA_HOME). Writes only what differs, each file whole or not at all, refreshes the desktop
 // databases in the background, never blocks and shows no error to the user.
 void createAssociation(const AssociationInfo &info);
+} // namespace modFileAssociations
 
 // What one registration changed on disk.
 struct AssociationWrites
@@ -32,6 +34,7 @@ struct AssociationWrites
     bool any() const { return mimePackage || desktopEntry || icon; }
 };
 
+namespace modFileAssociations {
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; read afresh at every call.
 QString associationDataHome();
 // "WortelloList" gives "application/x-wortello-list"; empty when the name has no letter or digit.
@@ -49,3 +52,4 @@ void refreshDesktopDatabases(const AssociationWrites &writes);
 // Fills the description of ".lst" word lists for the running executable and registers it.
 AssociationInfo listTypeAssociation();
 void registerListType();
+} // namespace modFileAssociations

@@ -8,25 +8,26 @@ const QString LargeSizeValue = QStringLiteral("LargeSize");
 
 void storeLargeSize(const QString &text)
 {
-    saveSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), LargeSizeValue, text);
+    modRegistry::saveSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                             LargeSizeValue, text);
 }
 
 } // namespace
 
-void largeSizeOn()
+void modLargeSizeReg::largeSizeOn()
 {
     storeLargeSize(QStringLiteral("Yes"));
 }
 
-void largeSizeOff()
+void modLargeSizeReg::largeSizeOff()
 {
     storeLargeSize(QStringLiteral("No"));
 }
 
-bool isLargeSize()
+bool modLargeSizeReg::isLargeSize()
 {
     // Exactly "Yes": "yes" or anything else is the normal size.
-    return getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), LargeSizeValue,
-                      QString())
+    return modRegistry::getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                   LargeSizeValue, QString())
            == QLatin1String("Yes");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace modLargeSizeReg {
 void largeSizeOn();
 void largeSizeOff();
 bool isLargeSize();
+} // namespace modLargeSizeReg

@@ -9,20 +9,20 @@ namespace {
 bool storedOption(const QString &valueName)
 {
     const QString text =
-        getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), valueName,
-                   QStringLiteral("True"));
+        modRegistry::getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                valueName, QStringLiteral("True"));
     return text.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
 }
 
 void storeOption(const QString &valueName, bool value)
 {
-    saveSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), valueName,
-                boolToText(value));
+    modRegistry::saveSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), valueName,
+                             modLoadTestModes::boolToText(value));
 }
 
 } // namespace
 
-void loadTestModes(TestState &state)
+void modLoadTestModes::loadTestModes(TestState &state)
 {
     state.ModeIsPractice = storedOption(QStringLiteral("ModeIsPractice"));
     state.doRandom = storedOption(QStringLiteral("doRandom"));
@@ -30,7 +30,7 @@ void loadTestModes(TestState &state)
     state.checkGrammar = storedOption(QStringLiteral("checkGrammar"));
 }
 
-void saveTestModes(const TestState &state)
+void modLoadTestModes::saveTestModes(const TestState &state)
 {
     storeOption(QStringLiteral("ModeIsPractice"), state.ModeIsPractice);
     storeOption(QStringLiteral("doRandom"), state.doRandom);
@@ -38,7 +38,7 @@ void saveTestModes(const TestState &state)
     storeOption(QStringLiteral("checkGrammar"), state.checkGrammar);
 }
 
-QString boolToText(bool value)
+QString modLoadTestModes::boolToText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }

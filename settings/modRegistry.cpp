@@ -65,7 +65,7 @@ QString settingsKey(RegistryRoot root, const QString &keyPath, const QString &va
 
 } // namespace
 
-QString settingsConfigHome()
+QString modRegistry::settingsConfigHome()
 {
     // A relative XDG_CONFIG_HOME is invalid and ignored, as the base directory rules say.
     const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -74,9 +74,9 @@ QString settingsConfigHome()
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
-QString settingsFilePath()
+QString modRegistry::settingsFilePath()
 {
-    return settingsConfigHome() + QStringLiteral("/Kestrelworks/Wortello.conf");
+    return modRegistry::settingsConfigHome() + QStringLiteral("/Kestrelworks/Wortello.conf");
 }
 
 namespace {
@@ -93,8 +93,8 @@ QString zeroCut(QString text)
 
 #ifdef Q_OS_WIN
 
-QString getSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                   const QString &defaultValue)
+QString modRegistry::getSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                                const QString &defaultValue)
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrelworks"),
                     QStringLiteral("Wortello"));
@@ -104,8 +104,8 @@ QString getSetting(RegistryRoot root, const QString &keyPath, const QString &val
     return zeroCut(value.toString());
 }
 
-SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
-                              const QList<QPair<QString, QString>> &values)
+SafeFile::Result modRegistry::saveSettings(RegistryRoot root, const QString &keyPath,
+                                           const QList<QPair<QString, QString>> &values)
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrelworks"),
                     QStringLiteral("Wortello"));
@@ -117,7 +117,7 @@ SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
     return {};
 }
 
-void withSettingsLocked(const std::function<void()> &step)
+void modRegistry::withSettingsLocked(const std::function<void()> &step)
 {
     step();
 }
@@ -296,24 +296,24 @@ SafeFile::Result writeLocked(const QString &path, const QList<QPair<QString, QSt
 // here makes it find this same file.
 void pointQSettingsHere()
 {
-    const QString home = settingsConfigHome();
+    const QString home = modRegistry::settingsConfigHome();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home);
 }
 
 } // namespace
 
-QString getSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                   const QString &defaultValue)
+QString modRegistry::getSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                                const QString &defaultValue)
 {
     pointQSettingsHere();
     const std::optional<QString> text =
-        currentStore(settingsFilePath()).text(settingsKey(root, keyPath, valueName));
+        currentStore(modRegistry::settingsFilePath()).text(settingsKey(root, keyPath, valueName));
     return text ? zeroCut(*text) : defaultValue;
 }
 
-SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
-                              const QList<QPair<QString, QString>> &values)
+SafeFile::Result modRegistry::saveSettings(RegistryRoot root, const QString &keyPath,
+                                           const QList<QPair<QString, QString>> &values)
 {
     QList<QPair<QString, QString>> keyed;
     keyed.reserve(values.size());
@@ -321,7 +321,7 @@ SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
         keyed.append({settingsKey(root, keyPath, name), text});
 
     pointQSettingsHere();
-    const QString path = settingsFilePath();
+    const QString path = modRegistry::settingsFilePath();
     makeStoreFolder(path);
     if (lockDepth() > 0)
         return writeLocked(path, keyed);
@@ -331,13 +331,13 @@ SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
     return writeLocked(path, keyed);
 }
 
-void withSettingsLocked(const std::function<void()> &step)
+void modRegistry::withSettingsLocked(const std::function<void()> &step)
 {
     if (lockDepth() > 0) {
         step();
         return;
     }
-    const QString path = settingsFilePath();
+    const QString path = modRegistry::settingsFilePath();
     makeStoreFolder(path);
     StoreLock lock(path);
     if (!lock.locked()) {
@@ -350,8 +350,8 @@ void withSettingsLocked(const std::function<void()> &step)
 
 #endif
 
-SafeFile::Result saveSetting(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                             const QString &text)
+SafeFile::Result modRegistry::saveSetting(RegistryRoot root, const QString &keyPath,
+                                          const QString &valueName, const QString &text)
 {
-    return saveSettings(root, keyPath, {{valueName, text}});
+    return modRegistry::saveSettings(root, keyPath, {{valueName, text}});
 }

@@ -21,6 +21,7 @@ enum class RegistryRoot { LocalMachine, ClassesRoot };
 
 inline const char *const AppKeyPath = "Software\\Kestrelworks\\Wortello";
 
+namespace modRegistry {
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config; read afresh at every call.
 QString settingsConfigHome();
 // The file of the store: settingsConfigHome() + "/Kestrelworks/Wortello.conf".
@@ -45,3 +46,4 @@ SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
 // now, and what it saves lands on exactly that. When the lock cannot be had, `step` runs all the
 // same and its saves fail with the reason.
 void withSettingsLocked(const std::function<void()> &step);
+} // namespace modRegistry

@@ -53,7 +53,8 @@ int main(int argc, char **argv)
     const QStringList scores = {QStringLiteral("Anna,1130/1300"), QStringLiteral("Ben,980/1300"),
                                 QStringLiteral("Clara,720/800"), QStringLiteral("David,450/660")};
     for (int i = 0; i < scores.size(); ++i)
-        saveSetting(RegistryRoot::LocalMachine, key, QStringLiteral("s%1").arg(i + 1), scores[i]);
+        modRegistry::saveSetting(RegistryRoot::LocalMachine, key, QStringLiteral("s%1").arg(i + 1),
+                                 scores[i]);
 
     frmWortelloOptions options;
     options.registerFileType = false;

@@ -34,7 +34,7 @@ ListResult readThroughLastRead(const QString &path)
         return kept;
     }
     const FileStamp stamp = FileStamp::of(path);
-    ListResult result = readWordList(path);
+    ListResult result = modFileFunctions::readWordList(path);
     if (result.ok())
         last = {path, stamp, result.pairs};
     else if (last.path == path)
@@ -46,19 +46,20 @@ ListResult readThroughLastRead(const QString &path)
 
 QString readFailureText(const ListResult &result, const QString &path, const ReadPolicy &policy)
 {
-    const QString reason = listMessage(result, path);
+    const QString reason = modFileFunctions::listMessage(result, path);
     if (result.notFound() || policy.framing.isEmpty())
         return reason;
-    return policy.framing.arg(fileNameOf(path), reason);
+    return policy.framing.arg(modFileFunctions::fileNameOf(path), reason);
 }
 
 QString writeFailureText(const ListResult &result, const QString &path, const WritePolicy &policy)
 {
-    const QString reason = listMessage(result, path);
+    const QString reason = modFileFunctions::listMessage(result, path);
     // A failed write names the file already; a refused entry names only itself.
     if (!policy.alwaysNameFile || result.status == ListStatus::WriteFailed)
         return reason;
-    return listMessage(ListResult{.status = ListStatus::WriteFailed, .reason = reason}, path);
+    return modFileFunctions::listMessage(
+        ListResult{.status = ListStatus::WriteFailed, .reason = reason}, path);
 }
 
 ListResult read(QWidget *window, Prompter &prompter, const QString &path, const ReadPolicy &policy)
@@ -78,7 +79,7 @@ bool write(QWidget *window, Prompter &prompter, const QString &path, const WordL
     // Whatever was read from the file before is no longer its content.
     if (lastRead().path == path)
         lastRead() = {};
-    const ListResult result = writeWordList(path, rows);
+    const ListResult result = modFileFunctions::writeWordList(path, rows);
     if (!result.ok()) {
         prompter.error(window, writeFailureText(result, path, policy), policy.failureTitle);
         return false;

@@ -39,7 +39,7 @@ void ProgramDialog::showEvent(QShowEvent *event)
     // The window manager frames the window only now; centreOnOwner and centreForm keep it in
     // the middle until the frame is known.
     if (m_place == Place::OnScreen)
-        centreForm(this);
+        modFormFunctions::centreForm(this);
     else
-        centreOnOwner(this, parentWidget());
+        modFormFunctions::centreOnOwner(this, parentWidget());
 }

@@ -161,7 +161,7 @@ void frmAbout::buildMemoryFrame()
 void frmAbout::showMemory()
 {
     const auto [total, available] = m_memorySource();
-    const MemoryDisplay display = memoryDisplay(total, available);
+    const MemoryDisplay display = modMemoryDisplay::memoryDisplay(total, available);
     m_lblTotalPhys->setText(display.total);
     m_lblAvailPhys->setText(display.available);
     // Once short of memory, the figure stays red while the box is open.

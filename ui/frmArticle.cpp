@@ -32,7 +32,7 @@ frmArticle::frmArticle(QWidget *parent) : ProgramDialog(parent, Border::FixedDia
     connect(m_lstArticle, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     // Focus makes "der" the current row without choosing it, so the list's own Down would step
     // past it to "die". While nothing is chosen, the first arrow key chooses the first article.
-    onKeyDown(m_lstArticle, [this](QKeyEvent *event) {
+    modKeys::onKeyDown(m_lstArticle, [this](QKeyEvent *event) {
         const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
         if (!arrow || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
             || !m_lstArticle->selectedItems().isEmpty())

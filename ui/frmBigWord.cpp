@@ -22,12 +22,12 @@ frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : ProgramDialog(p
     lblBigWord = new QLabel(prompt, this);
     lblBigWord->setObjectName(QStringLiteral("lblBigWord"));
     lblBigWord->setTextFormat(Qt::PlainText);
-    lblBigWord->setFont(formFont(18));
+    lblBigWord->setFont(modObject::formFont(18));
     lblBigWord->adjustSize();
 
     btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setFont(formFont());
+    btnClose->setFont(modObject::formFont());
     btnClose->setDefault(true);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -43,8 +43,8 @@ frmBigWord::frmBigWord(const QString &prompt, QWidget *parent) : ProgramDialog(p
     } else {
         labelLeft = outerWidth / 2 - labelWidth / 2 - FrameWidth / 2.0;
     }
-    placeTwips(lblBigWord, labelLeft, LabelTop, labelWidth, labelHeight);
-    placeTwips(btnClose, buttonLeft, ButtonTop, ButtonWidth, ButtonHeight);
+    modObject::placeTwips(lblBigWord, labelLeft, LabelTop, labelWidth, labelHeight);
+    modObject::placeTwips(btnClose, buttonLeft, ButtonTop, ButtonWidth, ButtonHeight);
     setFixedTwips(outerWidth - FrameWidth, ClientHeight);
     btnClose->setFocus();
 }

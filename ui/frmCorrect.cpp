@@ -22,17 +22,17 @@ frmCorrect::frmCorrect(QWidget *parent) : ProgramDialog(parent, Border::Fixed)
     m_label->setObjectName(QStringLiteral("lblCorrect"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setFont(formFont());
-    placeTwips(m_label, 120, 240, 2295, 255);
+    m_label->setFont(modObject::formFont());
+    modObject::placeTwips(m_label, 120, 240, 2295, 255);
     m_label->setAccessibleName(m_label->text());
     setAccessibleName(windowTitle());
     setAccessibleDescription(m_label->text());
 
     m_ok = new QPushButton(tr("Ok"), this);
     m_ok->setObjectName(QStringLiteral("btnOk"));
-    m_ok->setFont(formFont());
+    m_ok->setFont(modObject::formFont());
     m_ok->setDefault(true);
-    placeTwips(m_ok, 720, 645, 1095, 375);
+    modObject::placeTwips(m_ok, 720, 645, 1095, 375);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     m_ok->setFocus();
 }

@@ -54,7 +54,7 @@ frmFindArticle::frmFindArticle(const QString &listFileName, Prompter &prompter, 
     m_txtNounIn = new QLineEdit(this);
     m_txtNounIn->setObjectName(QStringLiteral("txtNounIn"));
     m_txtNounIn->setGeometry(twRect(1515, 165, 1080, 285));
-    onKeyDown(m_txtNounIn, [this](QKeyEvent *event) { return nounKey(event); });
+    modKeys::onKeyDown(m_txtNounIn, [this](QKeyEvent *event) { return nounKey(event); });
     m_lblEnterNoun->setBuddy(m_txtNounIn);
 
     m_lblWholeWord = new QLabel(this);
@@ -101,25 +101,25 @@ QString frmFindArticle::loadNouns(const QString &path)
     const ListResult read = ListGateway::read(this, m_prompter, path, policy);
     if (!read.ok())
         return NoListOpen();
-    m_nouns = nounsOf(read.pairs);
+    m_nouns = Finders::nounsOf(read.pairs);
     return m_nouns.isEmpty() ? NoNounsInList() : QString();
 }
 
 void frmFindArticle::find()
 {
-    const QString text = trimSpaces(m_txtNounIn->text());
+    const QString text = modStringFunctions::trimSpaces(m_txtNounIn->text());
     if (text != m_txtNounIn->text())
         m_txtNounIn->setText(text);
 
-    const std::optional<QString> noun = findArticle(m_nouns, text);
+    const std::optional<QString> noun = Finders::findArticle(m_nouns, text);
     m_lblWholeWord->setText(noun ? *noun : NotFound());
 }
 
 bool frmFindArticle::nounKey(QKeyEvent *event)
 {
-    if (keyCodeOf(event) == KeyCode::Enter) {
+    if (modKeys::keyCodeOf(event) == KeyCode::Enter) {
         find();
         return true;
     }
-    return applyUmlautKey(m_txtNounIn, event) || isAltCharacter(event);
+    return modKeys::applyUmlautKey(m_txtNounIn, event) || modKeys::isAltCharacter(event);
 }

@@ -195,8 +195,8 @@ void frmListEditor::createControls()
             m_btnAdd->setEnabled(addButtonEnabled(m_txtGerman->text(), m_txtEnglish->text()));
         });
     }
-    onKeyDown(m_txtGerman, [this](QKeyEvent *event) { return germanKey(event); });
-    onKeyDown(m_txtEnglish, [this](QKeyEvent *event) { return englishKey(event); });
+    modKeys::onKeyDown(m_txtGerman, [this](QKeyEvent *event) { return germanKey(event); });
+    modKeys::onKeyDown(m_txtEnglish, [this](QKeyEvent *event) { return englishKey(event); });
 
     m_btnAdd = new QPushButton(tr("Add &Words"), m_client);
     m_btnAdd->setObjectName(QStringLiteral("btnAdd"));
@@ -312,7 +312,7 @@ bool frmListEditor::eventFilter(QObject *watched, QEvent *event)
 
 bool frmListEditor::germanKey(QKeyEvent *event)
 {
-    const int code = keyCodeOf(event);
+    const int code = modKeys::keyCodeOf(event);
     if (code == KeyCode::Enter) {
         m_txtEnglish->setFocus();
         return true;
@@ -321,12 +321,12 @@ bool frmListEditor::germanKey(QKeyEvent *event)
         commaKey(m_txtGerman);
         return true;
     }
-    return applyUmlautKey(m_txtGerman, event) || isAltCharacter(event);
+    return modKeys::applyUmlautKey(m_txtGerman, event) || modKeys::isAltCharacter(event);
 }
 
 bool frmListEditor::englishKey(QKeyEvent *event)
 {
-    const int code = keyCodeOf(event);
+    const int code = modKeys::keyCodeOf(event);
     if (code == KeyCode::Enter) {
         // Also when "Add &Words" is disabled.
         addWords();
@@ -336,7 +336,7 @@ bool frmListEditor::englishKey(QKeyEvent *event)
         commaKey(m_txtEnglish);
         return true;
     }
-    return isAltCharacter(event);
+    return modKeys::isAltCharacter(event);
 }
 
 void frmListEditor::commaKey(QLineEdit *box)

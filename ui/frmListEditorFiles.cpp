@@ -39,7 +39,7 @@ void frmListEditor::updateCaption()
     if (m_fileName.isEmpty())
         setWindowTitle(Caption());
     else
-        setCaptionFromFile(this, CaptionPrefix(), m_fileName);
+        modFormFunctions::setCaptionFromFile(this, CaptionPrefix(), m_fileName);
 }
 
 bool frmListEditor::loadList(const QString &path, LoadMode mode)

@@ -59,7 +59,7 @@ QString summaryText(const QString &name, const WordImport::Result &result)
 std::optional<WordImport::Result> frmListEditor::readImport(const QString &path,
                                                             const QByteArray &bytes)
 {
-    const QString name = fileNameOf(path);
+    const QString name = modFileFunctions::fileNameOf(path);
     if (looksLikeKvtml(path, bytes)) {
         const WordImport::KvtmlLanguages languages = WordImport::readKvtmlLanguages(bytes);
         if (!languages.ok()) {
@@ -91,7 +91,7 @@ void frmListEditor::importWords()
     const QString path = ImportDialogs::importFileName(this);
     if (path.isEmpty())
         return;
-    const QString name = fileNameOf(path);
+    const QString name = modFileFunctions::fileNameOf(path);
 
     QFile file(path);
     QByteArray bytes;
@@ -150,8 +150,8 @@ void frmListEditor::exportWords()
         SafeFile::replace(path, WordImport::exportTabSeparated(m_model.pairs()));
     if (!written.ok()) {
         m_prompter.error(this,
-                         tr("Could not export to '%1': %2").arg(fileNameOf(path),
-                                                                          written.reason),
+                         tr("Could not export to '%1': %2")
+                             .arg(modFileFunctions::fileNameOf(path), written.reason),
                          tr("Cannot export"));
     }
 }

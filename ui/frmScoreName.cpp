@@ -35,7 +35,7 @@ frmScoreName::frmScoreName(Prompter &prompter, QWidget *parent)
     connect(m_btnOK, &QPushButton::clicked, this, &frmScoreName::accept);
 
     // Commas separate name and score in the stored table, so the comma key is refused.
-    onKeyDown(m_txtName, [this](QKeyEvent *event) { return keyDown(event); });
+    modKeys::onKeyDown(m_txtName, [this](QKeyEvent *event) { return keyDown(event); });
     m_txtName->setFocus();
 }
 
@@ -46,16 +46,16 @@ QString frmScoreName::name() const
 
 bool frmScoreName::keyDown(QKeyEvent *event)
 {
-    if (keyCodeOf(event) != KeyCode::Comma)
+    if (modKeys::keyCodeOf(event) != KeyCode::Comma)
         return false;
     m_prompter.warning(this, tr("Not a valid character"), tr("Error"));
-    m_txtName->setText(removeChar(m_txtName->text(), QStringLiteral(",")));
+    m_txtName->setText(modStringFunctions::removeChar(m_txtName->text(), QStringLiteral(",")));
     return true;
 }
 
 void frmScoreName::accept()
 {
-    if (trimSpaces(m_txtName->text()).isEmpty()) {
+    if (modStringFunctions::trimSpaces(m_txtName->text()).isEmpty()) {
         m_prompter.warning(this, tr("Please enter your name"), tr("No name"));
         m_txtName->setFocus();
         return;

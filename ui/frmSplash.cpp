@@ -67,7 +67,7 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(font);
         l->setAlignment(align | Qt::AlignVCenter);
-        placeTwips(l, left, top, width, height);
+        modObject::placeTwips(l, left, top, width, height);
         l->installEventFilter(this);
         return l;
     };
@@ -75,7 +75,7 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
     auto *imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(wortelloIcon().pixmap(128, 128));
-    placeTwips(imgLogo, 300, 900, 1920, 1920);
+    modObject::placeTwips(imgLogo, 300, 900, 1920, 1920);
     imgLogo->installEventFilter(this);
 
     label("lblCompanyProduct", tr("Kestrelworks"), serif(18, true), Qt::AlignLeft,
@@ -129,7 +129,7 @@ bool frmSplash::eventFilter(QObject *watched, QEvent *event)
 void frmSplash::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreForm(this);
+    modFormFunctions::centreForm(this);
     activateWindow();
     setFocus();
 }

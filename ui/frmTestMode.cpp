@@ -263,6 +263,6 @@ void frmTestMode::showConfig()
 void frmTestMode::accept()
 {
     m_config.apply(m_state);
-    saveTestModes(m_state);
+    modLoadTestModes::saveTestModes(m_state);
     QDialog::accept();
 }

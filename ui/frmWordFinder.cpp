@@ -91,8 +91,8 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
     m_txtEnglishIn = new QLineEdit(this);
     m_txtEnglishIn->setObjectName(QStringLiteral("txtEnglishIn"));
     m_txtEnglishIn->setAccessibleName(tr("Find English word"));
-    onKeyDown(m_txtGermanIn, [this](QKeyEvent *event) { return germanKey(event); });
-    onKeyDown(m_txtEnglishIn, [this](QKeyEvent *event) { return englishKey(event); });
+    modKeys::onKeyDown(m_txtGermanIn, [this](QKeyEvent *event) { return germanKey(event); });
+    modKeys::onKeyDown(m_txtEnglishIn, [this](QKeyEvent *event) { return englishKey(event); });
 
     m_btnGerman = new QPushButton(tr("Find From &German"), this);
     m_btnGerman->setObjectName(QStringLiteral("btnGerman"));
@@ -145,7 +145,7 @@ void frmWordFinder::loadList(const QString &path)
     if (!read.ok())
         return;
     m_pairs = std::move(read.pairs);
-    setCaptionFromFile(this, tr("Word Finder - "), path);
+    modFormFunctions::setCaptionFromFile(this, tr("Word Finder - "), path);
 }
 
 void frmWordFinder::findFromGerman()
@@ -165,7 +165,7 @@ void frmWordFinder::find(SearchSide side)
     if (text.isEmpty())
         return;
 
-    WordList found = findPairs(m_pairs, side, text);
+    WordList found = Finders::findPairs(m_pairs, side, text);
     if (found.isEmpty())
         found.append({NoItemsFound(), NoItemsFound()});
     m_found->setPairs(std::move(found));
@@ -178,20 +178,20 @@ void frmWordFinder::find(SearchSide side)
 
 bool frmWordFinder::germanKey(QKeyEvent *event)
 {
-    if (keyCodeOf(event) == KeyCode::Enter) {
+    if (modKeys::keyCodeOf(event) == KeyCode::Enter) {
         findFromGerman();
         return true;
     }
-    return applyUmlautKey(m_txtGermanIn, event) || isAltCharacter(event);
+    return modKeys::applyUmlautKey(m_txtGermanIn, event) || modKeys::isAltCharacter(event);
 }
 
 bool frmWordFinder::englishKey(QKeyEvent *event)
 {
-    if (keyCodeOf(event) == KeyCode::Enter) {
+    if (modKeys::keyCodeOf(event) == KeyCode::Enter) {
         findFromEnglish();
         return true;
     }
-    return isAltCharacter(event);
+    return modKeys::isAltCharacter(event);
 }
 
 void frmWordFinder::setWindowHeight(int twips)

@@ -55,8 +55,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Al
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(align | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(formFont());
-    placeTwips(label, left, top, width, height);
+    label->setFont(modObject::formFont());
+    modObject::placeTwips(label, left, top, width, height);
     return label;
 }
 
@@ -148,9 +148,9 @@ void frmWortello::createControls()
 
     btnStartEnd = new QPushButton(tr("&Start Test"), p);
     btnStartEnd->setObjectName(QStringLiteral("btnStartEnd"));
-    btnStartEnd->setFont(formFont());
+    btnStartEnd->setFont(modObject::formFont());
     btnStartEnd->setToolTip(tr("Click to start the test after a list has been loaded"));
-    placeTwips(btnStartEnd, 2880, 360, 1095, 735);
+    modObject::placeTwips(btnStartEnd, 2880, 360, 1095, 735);
     connect(btnStartEnd, &QPushButton::clicked, this, &frmWortello::btnStartEnd_Click);
 
     lblStreak = makeLabel(p, "lblStreak", tr("Streak"), Qt::AlignHCenter, 2760, 1560,
@@ -169,43 +169,43 @@ void frmWortello::createControls()
     engDisplay = new PromptLabel(p);
     engDisplay->setObjectName(QStringLiteral("engDisplay"));
     engDisplay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    engDisplay->setFont(formFont());
-    placeTwips(engDisplay, 360, 2280, 2055, 255);
+    engDisplay->setFont(modObject::formFont());
+    modObject::placeTwips(engDisplay, 360, 2280, 2055, 255);
 
     imgShowBigWord = new ImageControl(p);
     imgShowBigWord->setObjectName(QStringLiteral("imgShowBigWord"));
-    placeTwips(imgShowBigWord, 2370, 2220, 285, 285);
+    modObject::placeTwips(imgShowBigWord, 2370, 2220, 285, 285);
     imgShowBigWord->setEnabled(false);
     connect(imgShowBigWord, &ImageControl::clicked, this, &frmWortello::imgShowBigWord_Click);
 
     imgHiddenBigWord = new ImageControl(p);
     imgHiddenBigWord->setObjectName(QStringLiteral("imgHiddenBigWord"));
-    placeTwips(imgHiddenBigWord, 0, 1920, 285, 285);
+    modObject::placeTwips(imgHiddenBigWord, 0, 1920, 285, 285);
     imgHiddenBigWord->setPixmap(QPixmap(QStringLiteral(":/images/bigword.png")));
     imgHiddenBigWord->hide();
 
     guess = new QLineEdit(p);
     guess->setObjectName(QStringLiteral("guess"));
-    guess->setFont(formFont());
+    guess->setFont(modObject::formFont());
     {
         QPalette palette = guess->palette();
         palette.setColor(QPalette::Base, Qt::white);
         palette.setColor(QPalette::Text, Qt::black);
         guess->setPalette(palette);
     }
-    placeTwips(guess, 360, 2520, 2295, 285);
+    modObject::placeTwips(guess, 360, 2520, 2295, 285);
     guess->setEnabled(false);
-    onKeyDown(guess, [this](QKeyEvent *event) { return guessKeyDown(event); });
+    modKeys::onKeyDown(guess, [this](QKeyEvent *event) { return guessKeyDown(event); });
 
     btnGuess = new PictureButton(tr("Guess"), QPixmap(QStringLiteral(":/images/guess.png")),
                                  p);
     btnGuess->setObjectName(QStringLiteral("btnGuess"));
-    btnGuess->setFont(formFont());
+    btnGuess->setFont(modObject::formFont());
     btnGuess->setToolTip(tr("Click to submit your guess (you can also press enter)"));
-    placeTwips(btnGuess, 2880, 2475, 1095, 360);
+    modObject::placeTwips(btnGuess, 2880, 2475, 1095, 360);
     btnGuess->setEnabled(false);
     connect(btnGuess, &QPushButton::clicked, this, &frmWortello::btnGuess_Click);
-    onKeyDown(btnGuess, [this](QKeyEvent *event) { return btnGuessKeyDown(event); });
+    modKeys::onKeyDown(btnGuess, [this](QKeyEvent *event) { return btnGuessKeyDown(event); });
 
     lblTimer = makeLabel(p, "lblTimer", QString(), Qt::AlignLeft, 360, 2880, 615, 255);
     lblRemaining = makeLabel(p, "lblRemaining", QString(), Qt::AlignRight, 1320, 2880, 1335, 255);
@@ -317,13 +317,13 @@ void frmWortello::loadWindow()
     // The answer box and its button were built disabled; they wait for the first question.
     applyPhase(Phase::NoList);
 
-    loadTestModes(m_state);
+    modLoadTestModes::loadTestModes(m_state);
 
-    if (isLargeSize()) {
+    if (modLargeSizeReg::isLargeSize()) {
         // The window's frame and menu bar keep their size, so the client area starts from its
         // normal size here, and the window is centred again when it is first shown.
         enlargeWindow();
-        centreForm(this);
+        modFormFunctions::centreForm(this);
     }
 
     // The file type is registered once the window has drawn its first frame: it starts other
@@ -336,7 +336,7 @@ bool frmWortello::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_panel && event->type() == QEvent::Paint) {
         m_panel->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] { registerListType(); });
+        QTimer::singleShot(0, this, [] { modFileAssociations::registerListType(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -346,7 +346,7 @@ void frmWortello::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        centreForm(this);
+        modFormFunctions::centreForm(this);
     }
 }
 
@@ -367,7 +367,7 @@ bool frmWortello::doOpen()
     m_state.totNum = int(read.pairs.size());
     m_openedList = {m_listFileName, stamp, std::move(read.pairs)};
 
-    setCaptionFromFile(this, CaptionPrefix(), m_listFileName);
+    modFormFunctions::setCaptionFromFile(this, CaptionPrefix(), m_listFileName);
 
     applyPhase(Phase::ListOpen);
 

@@ -48,7 +48,7 @@ void frmWortello::setPhotoShown(bool shown)
     if (shown) {
         // Chosen anew each time: the display may have changed since the last time. Only the
         // rendering shown is decoded; QPixmap keeps it in its cache for the next time.
-        m_panel->setPhoto(QPixmap(photoForDepth(colourDepth())));
+        m_panel->setPhoto(QPixmap(modColours::photoForDepth(modColours::colourDepth())));
         text = Qt::white;
         line = QColor(0xC0, 0xFF, 0xFF);
     } else {
@@ -68,12 +68,12 @@ void frmWortello::setPhotoShown(bool shown)
 
 void frmWortello::doubleSize(QWidget *control)
 {
-    scaleObject(control, 3, 2);
+    modObject::scaleObject(control, 3, 2);
 }
 
 void frmWortello::halveSize(QWidget *control)
 {
-    scaleObject(control, 2, 3);
+    modObject::scaleObject(control, 2, 3);
 }
 
 void frmWortello::scaleLine(int a, int b)
@@ -97,19 +97,20 @@ void frmWortello::setClientTwips(double width, double height)
 void frmWortello::enlargeWindow()
 {
     setPhotoShown(false);
-    m_guessHeightBeforeLarge = twipsGeometry(guess).height();
+    m_guessHeightBeforeLarge = modObject::twipsGeometry(guess).height();
     for (QWidget *control : scaledControls())
         doubleSize(control);
     scaleLine(3, 2);
     // The box gives up height, but never so much that its larger type is cut off.
-    setTwipsHeight(guess, std::max(twipsGeometry(guess).height() - GuessShrink,
-                                   textBoxMinimumTwips(guess)));
+    modObject::setTwipsHeight(guess,
+                              std::max(modObject::twipsGeometry(guess).height() - GuessShrink,
+                                       modObject::textBoxMinimumTwips(guess)));
     // The frame and the menu bar keep their size on every desktop; the client area grows by
     // half.
     setClientTwips(m_clientTwips.width() * 3 / 2, m_clientTwips.height() * 3 / 2);
     mnuShowPhoto->setEnabled(false);
     mnuLargeSize->setChecked(true);
-    largeSizeOn();
+    modLargeSizeReg::largeSizeOn();
 }
 
 void frmWortello::restoreWindow()
@@ -117,18 +118,18 @@ void frmWortello::restoreWindow()
     for (QWidget *control : scaledControls())
         halveSize(control);
     scaleLine(2, 3);
-    setTwipsHeight(guess, m_guessHeightBeforeLarge);
+    modObject::setTwipsHeight(guess, m_guessHeightBeforeLarge);
     setClientTwips(m_clientTwips.width() * 2 / 3, m_clientTwips.height() * 2 / 3);
     setPhotoShown(true);
     mnuShowPhoto->setEnabled(true);
     mnuLargeSize->setChecked(false);
-    largeSizeOff();
+    modLargeSizeReg::largeSizeOff();
 }
 
 void frmWortello::recentreWindow()
 {
     hide();
-    centreForm(this);
+    modFormFunctions::centreForm(this);
     show();
 }
 

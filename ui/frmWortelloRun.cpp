@@ -28,7 +28,7 @@ bool frmWortello::startTestPrep()
     // it is the very file that was just read on opening and can still be opened.
     ListResult read;
     if (m_openedList.path == m_listFileName && m_openedList.stamp.stillDescribes(m_listFileName)
-        && fileExists(m_listFileName)) {
+        && modFileFunctions::fileExists(m_listFileName)) {
         read.pairs = std::move(m_openedList.pairs);
         m_openedList = {};
     } else {
@@ -42,7 +42,7 @@ bool frmWortello::startTestPrep()
         // Nothing to ask: no test, and nothing that could be taken for a result.
         m_prompter.information(this,
                                tr("The word list '%1' holds no words.")
-                                   .arg(fileNameOf(m_listFileName)),
+                                   .arg(modFileFunctions::fileNameOf(m_listFileName)),
                                tr("Empty List"));
         return false;
     }
@@ -170,7 +170,7 @@ void frmWortello::timerTick()
 
 void frmWortello::showClock()
 {
-    showCount(lblTimer, formatElapsed(m_state.elapsedSeconds));
+    showCount(lblTimer, modClockFunctions::formatElapsed(m_state.elapsedSeconds));
 }
 
 void frmWortello::resetClock()
@@ -182,19 +182,19 @@ void frmWortello::resetClock()
 
 bool frmWortello::guessKeyDown(QKeyEvent *event)
 {
-    if (keyCodeOf(event) == KeyCode::Enter && btnGuess->isEnabled()) {
+    if (modKeys::keyCodeOf(event) == KeyCode::Enter && btnGuess->isEnabled()) {
         // Auto-repeat of a held Enter would answer the next question unseen.
         if (!event->isAutoRepeat())
             btnGuess->click();
         return true;
     }
-    return applyUmlautKey(guess, event);
+    return modKeys::applyUmlautKey(guess, event);
 }
 
 bool frmWortello::btnGuessKeyDown(QKeyEvent *event)
 {
-    const int shift = shiftStateOf(event);
-    const int code = keyCodeOf(event);
+    const int shift = modKeys::shiftStateOf(event);
+    const int code = modKeys::keyCodeOf(event);
     if (shift > ShiftBit::Shift || code < 48)
         return false;
     // Only the keys that stand for a printable character of their own continue the answer.

@@ -36,8 +36,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Al
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align | Qt::AlignVCenter);
-    label->setFont(formFont());
-    placeTwips(label, left, top, width, RowHeight);
+    label->setFont(modObject::formFont());
+    modObject::placeTwips(label, left, top, width, RowHeight);
     return label;
 }
 
@@ -46,9 +46,9 @@ void shiftPixels(QWidget *control, int right, int down, int wider = 0)
 {
     if (right == 0 && down == 0 && wider == 0)
         return;
-    const QRectF twips = twipsGeometry(control);
-    placeTwips(control, twips.x() + twipsOf(right), twips.y() + twipsOf(down),
-               twips.width() + twipsOf(wider), twips.height());
+    const QRectF twips = modObject::twipsGeometry(control);
+    modObject::placeTwips(control, twips.x() + twipsOf(right), twips.y() + twipsOf(down),
+                          twips.width() + twipsOf(wider), twips.height());
 }
 
 // Room the window manager's frame takes beside the window, on both sides together.
@@ -84,13 +84,14 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     dispGer->setFont(bold);
     lblYourGuess = makeLabel(this, "lblYourGuess", tr("Your Guess:"), right,
                              CaptionLeft, 960, CaptionWidth);
-    dispGuess = makeLabel(this, "dispGuess", trimSpaces(typed), left, ValueLeft, 960, ValueWidth);
+    dispGuess = makeLabel(this, "dispGuess", modStringFunctions::trimSpaces(typed), left, ValueLeft,
+                          960, ValueWidth);
     QFont struck = dispGuess->font();
     struck.setStrikeOut(true);
     dispGuess->setFont(struck);
     lblMistake = makeLabel(this, "lblMistake", mistake, left, ValueLeft, MistakeTop, ValueWidth);
     if (mistake.isEmpty())
-        setTwipsHeight(lblMistake, 0); // takes no room at all
+        modObject::setTwipsHeight(lblMistake, 0); // takes no room at all
     QFont italic = lblMistake->font();
     italic.setItalic(true);
     lblMistake->setFont(italic);
@@ -103,17 +104,17 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
 
     inputBox = new QLineEdit(this);
     inputBox->setObjectName(QStringLiteral("inputBox"));
-    inputBox->setFont(formFont());
-    placeTwips(inputBox, 1200, 1800 + below, 2880, 285);
+    inputBox->setFont(modObject::formFont());
+    modObject::placeTwips(inputBox, 1200, 1800 + below, 2880, 285);
     inputBox->setAccessibleName(tr("Correct answer"));
     inputBox->setAccessibleDescription(lblPleaseType->text());
-    onKeyDown(inputBox, [this](QKeyEvent *event) { return inputKeyDown(event); });
+    modKeys::onKeyDown(inputBox, [this](QKeyEvent *event) { return inputKeyDown(event); });
 
     OKbutton = new QPushButton(tr("O&k"), this);
     OKbutton->setObjectName(QStringLiteral("OKbutton"));
-    OKbutton->setFont(formFont());
+    OKbutton->setFont(modObject::formFont());
     OKbutton->setDefault(true);
-    placeTwips(OKbutton, (ClientWidth - 1095) / 2.0, 2340 + below, 1095, 375);
+    modObject::placeTwips(OKbutton, (ClientWidth - 1095) / 2.0, 2340 + below, 1095, 375);
     connect(OKbutton, &QPushButton::clicked, this, &frmWrong::confirm);
 
     setFixedTwips(ClientWidth, m_clientHeight);
@@ -157,12 +158,12 @@ void frmWrong::enlarge()
                              static_cast<QWidget *>(lblPleaseType),
                              static_cast<QWidget *>(inputBox), static_cast<QWidget *>(OKbutton)}) {
         const bool hidden = control->isHidden();
-        scaleObject(control, 3, 2);
+        modObject::scaleObject(control, 3, 2);
         control->setHidden(hidden);
     }
     // The box gives up height, but never so much that its larger type is cut off.
-    setTwipsHeight(inputBox, std::max(twipsGeometry(inputBox).height() - 195,
-                                      textBoxMinimumTwips(inputBox)));
+    modObject::setTwipsHeight(inputBox, std::max(modObject::twipsGeometry(inputBox).height() - 195,
+                                                 modObject::textBoxMinimumTwips(inputBox)));
     setFixedTwips(ClientWidth * 3 / 2.0, m_clientHeight * 3 / 2.0);
 }
 
@@ -206,7 +207,7 @@ void frmWrong::fitEntries()
             caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
         const int before = value->height();
         const int height = std::max(before, value->heightForWidth(value->width()));
-        setTwipsHeight(value, twipsOf(height));
+        modObject::setTwipsHeight(value, twipsOf(height));
         grown += height - before;
     }
     for (QWidget *control : {static_cast<QWidget *>(lblPleaseType),
@@ -217,7 +218,7 @@ void frmWrong::fitEntries()
 
 void frmWrong::confirm()
 {
-    if (trimSpaces(inputBox->text()) == m_expected) {
+    if (modStringFunctions::trimSpaces(inputBox->text()) == m_expected) {
         accept();
         return;
     }
@@ -229,13 +230,13 @@ void frmWrong::confirm()
 
 bool frmWrong::inputKeyDown(QKeyEvent *event)
 {
-    if (keyCodeOf(event) == KeyCode::Enter) {
+    if (modKeys::keyCodeOf(event) == KeyCode::Enter) {
         // Handled here, so the default button does not confirm a second time.
         if (OKbutton->isEnabled() && !event->isAutoRepeat())
             confirm();
         return true;
     }
-    return applyUmlautKey(inputBox, event);
+    return modKeys::applyUmlautKey(inputBox, event);
 }
 
 void frmWrong::keyPressEvent(QKeyEvent *event)

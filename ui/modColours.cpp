@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-int colourDepth()
+int modColours::colourDepth()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -11,7 +11,7 @@ int colourDepth()
     return screen->depth();
 }
 
-QString photoForDepth(int depth)
+QString modColours::photoForDepth(int depth)
 {
     return depth > 15 ? QStringLiteral(":/photo/photo24.png")
                       : QStringLiteral(":/photo/photo256.png");

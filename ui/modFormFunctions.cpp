@@ -14,20 +14,21 @@
 #include <algorithm>
 #include <iterator>
 
-QString captionFromFile(const QString &prefix, const QString &path)
+QString modFormFunctions::captionFromFile(const QString &prefix, const QString &path)
 {
-    QString name = fileNameOf(path);
+    QString name = modFileFunctions::fileNameOf(path);
     const qsizetype dot = name.indexOf(u'.');
     if (dot >= 0)
         name.truncate(dot);
     return prefix + u'\'' + name + u'\'';
 }
 
-void setCaptionFromFile(QWidget *window, const QString &prefix, const QString &path)
+void modFormFunctions::setCaptionFromFile(QWidget *window, const QString &prefix,
+                                          const QString &path)
 {
     // A title's "[*]" is the mark of unsaved changes, and only a doubled one is shown as it is:
     // a file named "neu[*].lst" must not lose part of its name.
-    QString caption = captionFromFile(prefix, path);
+    QString caption = modFormFunctions::captionFromFile(prefix, path);
     caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     window->setWindowTitle(caption);
 }
@@ -255,17 +256,17 @@ void keepCentred(QWidget *window, const QWidget *owner)
 
 } // namespace
 
-void centreForm(QWidget *window)
+void modFormFunctions::centreForm(QWidget *window)
 {
     keepCentred(window, nullptr);
 }
 
-void centreOnOwner(QWidget *dialog, const QWidget *owner)
+void modFormFunctions::centreOnOwner(QWidget *dialog, const QWidget *owner)
 {
     keepCentred(dialog, owner ? owner->window() : nullptr);
 }
 
-QString literalToolTip(const QString &text)
+QString modFormFunctions::literalToolTip(const QString &text)
 {
     // As rich text, so that the escaped entry is shown literally and long entries wrap.
     return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped()

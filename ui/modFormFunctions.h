@@ -61,6 +61,7 @@ private:
     int m_twips = 0;
 };
 
+namespace modFormFunctions {
 // prefix + "'" + file name without folder, cut before its first dot + "'".
 QString captionFromFile(const QString &prefix, const QString &path);
 void setCaptionFromFile(QWidget *window, const QString &prefix, const QString &path);
@@ -76,3 +77,4 @@ void centreOnOwner(QWidget *dialog, const QWidget *owner);
 // A tooltip that shows the text exactly as it is, markup and runs of spaces included, wrapped
 // when it is long.
 QString literalToolTip(const QString &text);
+} // namespace modFormFunctions

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-int keyCodeOf(const QKeyEvent *event)
+int modKeys::keyCodeOf(const QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -22,7 +22,7 @@ int keyCodeOf(const QKeyEvent *event)
     return 0;
 }
 
-int shiftStateOf(const QKeyEvent *event)
+int modKeys::shiftStateOf(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
     int state = 0;
@@ -51,8 +51,8 @@ protected:
         if (event->type() == QEvent::ShortcutOverride) {
             // Alt with A/O/U/S is ours while the box has the focus.
             auto *key = static_cast<QKeyEvent *>(event);
-            const int state = shiftStateOf(key);
-            const int code = keyCodeOf(key);
+            const int state = modKeys::shiftStateOf(key);
+            const int code = modKeys::keyCodeOf(key);
             if ((state == ShiftBit::Alt || state == (ShiftBit::Alt | ShiftBit::Shift))
                 && (code == KeyCode::A || code == KeyCode::O || code == KeyCode::U
                     || code == KeyCode::S)) {
@@ -71,15 +71,16 @@ private:
 
 } // namespace
 
-void onKeyDown(QWidget *widget, std::function<bool(QKeyEvent *)> handler)
+void modKeys::onKeyDown(QWidget *widget, std::function<bool(QKeyEvent *)> handler)
 {
     widget->installEventFilter(new KeyDownFilter(widget, std::move(handler)));
 }
 
-bool applyUmlautKey(QLineEdit *edit, const QKeyEvent *event)
+bool modKeys::applyUmlautKey(QLineEdit *edit, const QKeyEvent *event)
 {
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const auto result = umlautKey(edit->text(), caret, keyCodeOf(event), shiftStateOf(event));
+    const auto result = modGerLanguage::umlautKey(edit->text(), caret, modKeys::keyCodeOf(event),
+                                                  modKeys::shiftStateOf(event));
     if (!result)
         return false;
     edit->setText(result->text);
@@ -87,7 +88,7 @@ bool applyUmlautKey(QLineEdit *edit, const QKeyEvent *event)
     return true;
 }
 
-bool isAltCharacter(const QKeyEvent *event)
+bool modKeys::isAltCharacter(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
     return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();

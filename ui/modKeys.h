@@ -7,6 +7,7 @@ class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
+namespace modKeys {
 // Key codes and shift state of a key event in the form the program's rules take them
 // (see core/modGerLanguage.h): letters and digits their ASCII code, Enter 13, and 188 for a key
 // that types a comma, whichever key it is on the learner's keyboard.
@@ -24,3 +25,4 @@ bool applyUmlautKey(QLineEdit *edit, const QKeyEvent *event);
 // True for Alt with a key that types a character (Ctrl not held). Such a key puts nothing into a
 // box of its own: only the umlaut keys type a letter with Alt held.
 bool isAltCharacter(const QKeyEvent *event);
+} // namespace modKeys

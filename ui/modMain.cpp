@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-CommandLineList readCommandLine(int argc, const char *const *argv)
+CommandLineList modMain::readCommandLine(int argc, const char *const *argv)
 {
     QByteArray raw;
     for (int i = 1; i < argc; ++i) {
@@ -25,12 +25,12 @@ CommandLineList readCommandLine(int argc, const char *const *argv)
         // Names that are not UTF-8 come mostly from older systems that wrote Windows-1252, the
         // code page of the lists themselves.
         const qsizetype slash = raw.lastIndexOf('/');
-        line.unreachableName = decodeWindows1252(raw.mid(slash + 1));
+        line.unreachableName = modFileFunctions::decodeWindows1252(raw.mid(slash + 1));
     }
     return line;
 }
 
-QString unreachableNameMessage(const QString &name)
+QString modMain::unreachableNameMessage(const QString &name)
 {
     return QCoreApplication::translate("modMain",
                                        "The name of the file '%1' is not in UTF-8, so Wortello cannot open "

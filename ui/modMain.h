@@ -17,8 +17,10 @@ struct CommandLineList
     QString unreachableName;
 };
 
+namespace modMain {
 CommandLineList readCommandLine(int argc, const char *const *argv);
 
 // The message for a list whose name cannot be used: The name of the file 'äpfel.lst' is not in
 // UTF-8 …
 QString unreachableNameMessage(const QString &name);
+} // namespace modMain

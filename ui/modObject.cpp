@@ -12,18 +12,18 @@ namespace {
 const char *const TwipsProperty = "twipsGeometry";
 }
 
-void placeTwips(QWidget *control, const QRectF &twips)
+void modObject::placeTwips(QWidget *control, const QRectF &twips)
 {
     control->setProperty(TwipsProperty, twips);
     control->setGeometry(twRect(twips.left(), twips.top(), twips.width(), twips.height()));
 }
 
-void placeTwips(QWidget *control, double left, double top, double width, double height)
+void modObject::placeTwips(QWidget *control, double left, double top, double width, double height)
 {
-    placeTwips(control, QRectF(left, top, width, height));
+    modObject::placeTwips(control, QRectF(left, top, width, height));
 }
 
-QRectF twipsGeometry(const QWidget *control)
+QRectF modObject::twipsGeometry(const QWidget *control)
 {
     const QVariant stored = control->property(TwipsProperty);
     if (stored.isValid())
@@ -33,20 +33,20 @@ QRectF twipsGeometry(const QWidget *control)
                   twipsOf(pixels.height()));
 }
 
-void setTwipsHeight(QWidget *control, double height)
+void modObject::setTwipsHeight(QWidget *control, double height)
 {
-    QRectF twips = twipsGeometry(control);
+    QRectF twips = modObject::twipsGeometry(control);
     twips.setHeight(height);
-    placeTwips(control, twips);
+    modObject::placeTwips(control, twips);
 }
 
-double textBoxMinimumTwips(const QWidget *box)
+double modObject::textBoxMinimumTwips(const QWidget *box)
 {
     // A line of the box's type and a pixel of frame above and below it.
     return twipsOf(box->fontMetrics().height() + 2);
 }
 
-void scaleObject(QWidget *control, int a, int b)
+void modObject::scaleObject(QWidget *control, int a, int b)
 {
     control->hide();
 
@@ -59,14 +59,14 @@ void scaleObject(QWidget *control, int a, int b)
         control->setFont(font);
     }
 
-    const QRectF from = twipsGeometry(control);
-    placeTwips(control, a * from.left() / b, a * from.top() / b, a * from.width() / b,
-               a * from.height() / b);
+    const QRectF from = modObject::twipsGeometry(control);
+    modObject::placeTwips(control, a * from.left() / b, a * from.top() / b, a * from.width() / b,
+                          a * from.height() / b);
 
     control->show();
 }
 
-QFont formFont(double pointSize)
+QFont modObject::formFont(double pointSize)
 {
     QFont font = QApplication::font();
     // The layout was drawn for a narrow sans serif; the wide default of some desktops would

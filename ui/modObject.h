@@ -8,6 +8,7 @@ class QWidget;
 // A control's position and size in twips are kept with their fractions, so that scaling by 3/2
 // and back by 2/3 returns exactly to where it started; only what is shown is rounded to pixels.
 
+namespace modObject {
 // Places the control at the given twips and remembers them.
 void placeTwips(QWidget *control, double left, double top, double width, double height);
 void placeTwips(QWidget *control, const QRectF &twips);
@@ -26,3 +27,4 @@ void scaleObject(QWidget *control, int a, int b);
 
 // The type the program's controls are drawn in: the application's family at the given size.
 QFont formFont(double pointSize = 8.25);
+} // namespace modObject

@@ -69,7 +69,7 @@ void TestFinders::findPairs()
     QFETCH(int, side);
     QFETCH(QString, text);
     QFETCH(WordList, expected);
-    QCOMPARE(::findPairs(Animals, SearchSide(side), text), expected);
+    QCOMPARE(Finders::findPairs(Animals, SearchSide(side), text), expected);
 }
 
 void TestFinders::nounsOf()
@@ -77,8 +77,8 @@ void TestFinders::nounsOf()
     const WordList pairs{{"der Hund", "dog"}, {"Der Hund", "dog"}, {"die Katze", "cat"},
                          {QStringLiteral("schön"), "beautiful"}, {"das", "that"},
                          {"dieKatze", "cat"}, {"der X", "x"}, {"das Haus", "house"}};
-    QCOMPARE(::nounsOf(pairs), (QStringList{"der Hund", "die Katze", "der X", "das Haus"}));
-    QCOMPARE(::nounsOf({}), QStringList{});
+    QCOMPARE(Finders::nounsOf(pairs), (QStringList{"der Hund", "die Katze", "der X", "das Haus"}));
+    QCOMPARE(Finders::nounsOf({}), QStringList{});
 }
 
 void TestFinders::findArticle_data()
@@ -103,7 +103,7 @@ void TestFinders::findArticle()
     QFETCH(QString, found);
 
     const QStringList nouns{"der Hund", "die Katze", "der See", "die See", QStringLiteral("der Ärger")};
-    const std::optional<QString> result = ::findArticle(nouns, text);
+    const std::optional<QString> result = Finders::findArticle(nouns, text);
     QCOMPARE(result.has_value(), !found.isEmpty());
     QCOMPARE(result.value_or(QString()), found);
 }
@@ -111,7 +111,7 @@ void TestFinders::findArticle()
 void TestFinders::capitalisedArticleIsNeverFound()
 {
     const WordList pairs{{"Der Hund", "dog"}, {"die Katze", "cat"}};
-    QVERIFY(!::findArticle(::nounsOf(pairs), QStringLiteral("Hund")).has_value());
+    QVERIFY(!Finders::findArticle(Finders::nounsOf(pairs), QStringLiteral("Hund")).has_value());
 }
 
 WORTELLO_GUILESS_TEST_MAIN(TestFinders)

@@ -54,7 +54,7 @@ void TestGermanRules::isNoun()
 {
     QFETCH(QString, text);
     QFETCH(bool, noun);
-    QCOMPARE(::isNoun(text), noun);
+    QCOMPARE(modGerLanguage::isNoun(text), noun);
 }
 
 void TestGermanRules::stripArticle_data()
@@ -76,7 +76,7 @@ void TestGermanRules::stripArticle()
 {
     QFETCH(QString, text);
     QFETCH(QString, stripped);
-    QCOMPARE(::stripArticle(text), stripped);
+    QCOMPARE(modGerLanguage::stripArticle(text), stripped);
 }
 
 void TestGermanRules::sameNounInList_data()
@@ -102,7 +102,7 @@ void TestGermanRules::sameNounInList()
     QFETCH(QStringList, entries);
     QFETCH(QString, text);
     QFETCH(bool, found);
-    QCOMPARE(::sameNounInList(entries, text), found);
+    QCOMPARE(modGerLanguage::sameNounInList(entries, text), found);
 }
 
 void TestGermanRules::isCapitalAt_data()
@@ -131,7 +131,7 @@ void TestGermanRules::isCapitalAt()
     QFETCH(QString, text);
     QFETCH(int, position);
     QFETCH(bool, capital);
-    QCOMPARE(::isCapitalAt(text, position), capital);
+    QCOMPARE(modStringFunctions::isCapitalAt(text, position), capital);
 }
 
 void TestGermanRules::removeChar_data()
@@ -157,7 +157,7 @@ void TestGermanRules::removeChar()
     QFETCH(QString, text);
     QFETCH(QString, chars);
     QFETCH(QString, result);
-    QCOMPARE(::removeChar(text, chars), result);
+    QCOMPARE(modStringFunctions::removeChar(text, chars), result);
 }
 
 void TestGermanRules::removeCharAnyLength()
@@ -171,7 +171,7 @@ void TestGermanRules::removeCharAnyLength()
         text += u',';
         expected += letter;
     }
-    QCOMPARE(::removeChar(text, QStringLiteral(",")), expected);
+    QCOMPARE(modStringFunctions::removeChar(text, QStringLiteral(",")), expected);
 }
 
 void TestGermanRules::umlautKey_data()
@@ -216,7 +216,7 @@ void TestGermanRules::umlautKey()
     QFETCH(QString, newText);
     QFETCH(int, newCaret);
 
-    const std::optional<TextEdit> edit = ::umlautKey(text, caret, key, shift);
+    const std::optional<TextEdit> edit = modGerLanguage::umlautKey(text, caret, key, shift);
     QVERIFY(edit.has_value());
     QCOMPARE(edit->text, newText);
     QCOMPARE(edit->caret, newCaret);
@@ -243,7 +243,7 @@ void TestGermanRules::umlautKeyIgnores()
 {
     QFETCH(int, key);
     QFETCH(int, shift);
-    QVERIFY(!::umlautKey(QStringLiteral("Hund"), 2, key, shift).has_value());
+    QVERIFY(!modGerLanguage::umlautKey(QStringLiteral("Hund"), 2, key, shift).has_value());
 }
 
 WORTELLO_GUILESS_TEST_MAIN(TestGermanRules)

@@ -77,7 +77,7 @@ void TestMemoryDisplay::display()
     QFETCH(QString, availableText);
     QFETCH(bool, low);
 
-    const MemoryDisplay shown = memoryDisplay(total, available);
+    const MemoryDisplay shown = modMemoryDisplay::memoryDisplay(total, available);
     QCOMPARE(shown.total, totalText);
     QCOMPARE(shown.available, availableText);
     QCOMPARE(shown.availableLow, low);
@@ -86,7 +86,7 @@ void TestMemoryDisplay::display()
 void TestMemoryDisplay::decimalSeparatorOfTheUser()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const MemoryDisplay shown = memoryDisplay(qint64(267889951), 130560 * KB);
+    const MemoryDisplay shown = modMemoryDisplay::memoryDisplay(qint64(267889951), 130560 * KB);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(shown.total, QStringLiteral("255,48mb"));
     QCOMPARE(shown.available, QStringLiteral("127,5mb"));

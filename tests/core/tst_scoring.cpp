@@ -78,7 +78,7 @@ void TestScoring::finalScore()
     QFETCH(int, seconds);
     QFETCH(int, testLimit);
     QFETCH(int, score);
-    QCOMPARE(computeFinalScore(n, c, longest, seconds, testLimit), score);
+    QCOMPARE(modMathFunctions::computeFinalScore(n, c, longest, seconds, testLimit), score);
 }
 
 void TestScoring::practiceWithMistakesNeverBeatsAPerfectRun()
@@ -87,14 +87,15 @@ void TestScoring::practiceWithMistakesNeverBeatsAPerfectRun()
     // answer: it stays within the maximum shown and below a perfect run of the same list at the
     // same pace, whatever the longest run was.
     for (int pairs = 1; pairs <= 12; ++pairs) {
-        const int maximum = ::maximumScore(pairs);
+        const int maximum = modMathFunctions::maximumScore(pairs);
         for (int misses = 1; misses <= 2 * pairs; ++misses) {
             const int answers = pairs + misses;
             for (int pace = 0; pace <= 30; ++pace) {
-                const int perfect = computeFinalScore(pairs, pairs, pairs, pace * pairs, pairs);
+                const int perfect =
+                    modMathFunctions::computeFinalScore(pairs, pairs, pairs, pace * pairs, pairs);
                 for (int longest = 0; longest <= pairs; ++longest) {
-                    const int score = computeFinalScore(answers, pairs, longest, pace * answers,
-                                                        pairs);
+                    const int score = modMathFunctions::computeFinalScore(answers, pairs, longest,
+                                                                          pace * answers, pairs);
                     QVERIFY2(score <= maximum && score <= perfect,
                              qPrintable(QStringLiteral("%1 pairs, %2 misses, %3 s per answer, run "
                                                        "%4: %5 against %6 (maximum %7)")
@@ -116,7 +117,7 @@ void TestScoring::speedDivisorIsTheWholeRootOfSecondsPerWord()
             const int step = int(d * d * n);
             for (const int t : {step - 1, step, step + 1}) {
                 const qint64 expected = t < step ? d - 1 : d;
-                const double read = ::squareRootText(double(t) / n).toDouble();
+                const double read = modMathFunctions::squareRootText(double(t) / n).toDouble();
                 QVERIFY2(qint64(std::floor(read)) == expected,
                          qPrintable(QStringLiteral("n %1, t %2: read %3, expected %4")
                                         .arg(n).arg(t).arg(read, 0, 'g', 17).arg(expected)));
@@ -145,7 +146,7 @@ void TestScoring::statsPercent()
     QFETCH(int, score);
     QFETCH(int, total);
     QFETCH(int, percent);
-    QCOMPARE(::statsPercent(score, total), percent);
+    QCOMPARE(modMathFunctions::statsPercent(score, total), percent);
 }
 
 void TestScoring::resultsPercent_data()
@@ -168,7 +169,7 @@ void TestScoring::resultsPercent()
     QFETCH(int, score);
     QFETCH(int, total);
     QFETCH(int, percent);
-    QCOMPARE(::resultsPercent(score, total), percent);
+    QCOMPARE(modMathFunctions::resultsPercent(score, total), percent);
 }
 
 void TestScoring::maximumScore_data()
@@ -188,10 +189,12 @@ void TestScoring::maximumScore()
 {
     QFETCH(int, testLimit);
     QFETCH(int, maximum);
-    QCOMPARE(::maximumScore(testLimit), maximum);
+    QCOMPARE(modMathFunctions::maximumScore(testLimit), maximum);
     // A perfect, quick test reaches exactly the maximum.
     if (testLimit > 0)
-        QCOMPARE(computeFinalScore(testLimit, testLimit, testLimit, testLimit, testLimit), maximum);
+        QCOMPARE(modMathFunctions::computeFinalScore(testLimit, testLimit, testLimit, testLimit,
+                                                     testLimit),
+                 maximum);
 }
 
 void TestScoring::formatElapsed_data()
@@ -214,7 +217,7 @@ void TestScoring::formatElapsed()
 {
     QFETCH(int, seconds);
     QFETCH(QString, text);
-    QCOMPARE(::formatElapsed(seconds), text);
+    QCOMPARE(modClockFunctions::formatElapsed(seconds), text);
 }
 
 void TestScoring::twoDigits_data()
@@ -232,7 +235,7 @@ void TestScoring::twoDigits()
 {
     QFETCH(int, n);
     QFETCH(QString, text);
-    QCOMPARE(::twoDigits(n), text);
+    QCOMPARE(modClockFunctions::twoDigits(n), text);
 }
 
 void TestScoring::intMod_data()
@@ -257,7 +260,7 @@ void TestScoring::intMod()
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, result);
-    QCOMPARE(::intMod(a, b), result);
+    QCOMPARE(modMathFunctions::intMod(a, b), result);
 }
 
 void TestScoring::roundTo_data()
@@ -281,7 +284,7 @@ void TestScoring::roundTo()
     QFETCH(double, x);
     QFETCH(int, places);
     QFETCH(double, result);
-    QCOMPARE(::roundTo(x, places), result);
+    QCOMPARE(modMathFunctions::roundTo(x, places), result);
 }
 
 void TestScoring::squareRootText_data()
@@ -309,20 +312,20 @@ void TestScoring::squareRootText()
 {
     QFETCH(QString, value);
     QFETCH(QString, text);
-    QCOMPARE(::squareRootText(value), text);
+    QCOMPARE(modMathFunctions::squareRootText(value), text);
 }
 
 void TestScoring::squareRootOfANumber()
 {
-    QCOMPARE(::squareRootText(6.25), QStringLiteral("2.5"));
-    QCOMPARE(::squareRootText(-4.0), QStringLiteral("2 i"));
-    QCOMPARE(::squareRootText(0.0), QStringLiteral("0"));
+    QCOMPARE(modMathFunctions::squareRootText(6.25), QStringLiteral("2.5"));
+    QCOMPARE(modMathFunctions::squareRootText(-4.0), QStringLiteral("2 i"));
+    QCOMPARE(modMathFunctions::squareRootText(0.0), QStringLiteral("0"));
 
     bool ok = false;
-    const double root2 = ::squareRootText(QStringLiteral("2")).toDouble(&ok);
+    const double root2 = modMathFunctions::squareRootText(QStringLiteral("2")).toDouble(&ok);
     QVERIFY(ok);
     QVERIFY(std::abs(root2 * root2 - 2.0) < 1e-15);
-    const double third = ::squareRootText(1.0 / 3.0).toDouble(&ok);
+    const double third = modMathFunctions::squareRootText(1.0 / 3.0).toDouble(&ok);
     QVERIFY(ok);
     QVERIFY(std::abs(third * third - 1.0 / 3.0) < 1e-15);
 }

@@ -350,9 +350,9 @@ void TestTestEngine::wrongPairRecord()
 
     QStringList ger{"a", "b"};
     QStringList eng{"b", "a"};
-    recordWrongPair(ger, eng, QStringLiteral("a"), QStringLiteral("a"));
+    modCollectionFunctions::recordWrongPair(ger, eng, QStringLiteral("a"), QStringLiteral("a"));
     QCOMPARE(ger, (QStringList{"a", "b", "a"}));
-    recordWrongPair(ger, eng, QStringLiteral("b"), QStringLiteral("a"));
+    modCollectionFunctions::recordWrongPair(ger, eng, QStringLiteral("b"), QStringLiteral("a"));
     QCOMPARE(ger.size(), 3);
     QCOMPARE(eng, (QStringList{"b", "a", "a"}));
 }
@@ -445,7 +445,7 @@ void TestTestEngine::clockTickAndReset()
     for (int i = 0; i < 61; ++i)
         engine.tick();
     QCOMPARE(state.elapsedSeconds, 61);
-    QCOMPARE(formatElapsed(state.elapsedSeconds), QStringLiteral("01:01"));
+    QCOMPARE(modClockFunctions::formatElapsed(state.elapsedSeconds), QStringLiteral("01:01"));
     engine.resetClock();
     QCOMPARE(state.elapsedSeconds, 0);
 

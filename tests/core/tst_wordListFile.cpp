@@ -79,11 +79,11 @@ void TestWordListFile::exampleIsThe37Bytes()
 {
     QCOMPARE(ExampleBytes.size(), 37);
 
-    const EncodedList encoded = encodeWordList(ExamplePairs);
+    const EncodedList encoded = modFileFunctions::encodeWordList(ExamplePairs);
     QVERIFY(encoded.result.ok());
     QCOMPARE(encoded.bytes, ExampleBytes);
 
-    const ListResult read = parseWordList(ExampleBytes);
+    const ListResult read = modFileFunctions::parseWordList(ExampleBytes);
     QVERIFY(read.ok());
     QCOMPARE(read.pairs, ExamplePairs);
 }
@@ -195,8 +195,8 @@ void TestWordListFile::parse()
     QFETCH(QByteArray, bytes);
     QFETCH(WordList, expected);
 
-    const ListResult read = parseWordList(bytes);
-    QVERIFY2(read.ok(), qPrintable(listMessage(read, {})));
+    const ListResult read = modFileFunctions::parseWordList(bytes);
+    QVERIFY2(read.ok(), qPrintable(modFileFunctions::listMessage(read, {})));
     QCOMPARE(read.pairs, expected);
 }
 
@@ -239,8 +239,8 @@ void TestWordListFile::parseRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
 
-    const ListResult read = parseWordList(bytes);
-    QCOMPARE(listMessage(read, {}), error);
+    const ListResult read = modFileFunctions::parseWordList(bytes);
+    QCOMPARE(modFileFunctions::listMessage(read, {}), error);
     QVERIFY(read.pairs.isEmpty());
 }
 
@@ -250,23 +250,23 @@ void TestWordListFile::readFromDisk()
     const QString path = dir.filePath(QStringLiteral("tiere.lst"));
     QVERIFY(TestFiles::write(path, ExampleBytes));
 
-    const ListResult read = readWordList(path);
-    QVERIFY2(read.ok(), qPrintable(listMessage(read, path)));
+    const ListResult read = modFileFunctions::readWordList(path);
+    QVERIFY2(read.ok(), qPrintable(modFileFunctions::listMessage(read, path)));
     QCOMPARE(read.pairs, ExamplePairs);
 
     const QString empty = dir.filePath(QStringLiteral("empty.lst"));
     QVERIFY(TestFiles::write(empty, {}));
-    QVERIFY(readWordList(empty).ok());
-    QVERIFY(readWordList(empty).pairs.isEmpty());
+    QVERIFY(modFileFunctions::readWordList(empty).ok());
+    QVERIFY(modFileFunctions::readWordList(empty).pairs.isEmpty());
 
     // A refused entry names the file as well as the line.
     const QString longer = dir.filePath(QStringLiteral("lang.lst"));
     QVERIFY(TestFiles::write(longer, "a\r\n" + QByteArray(50'000'000, 'x') + "\r\n"));
     const QString message = QStringLiteral(
         "Line 2 of the word list 'lang.lst' holds an entry longer than 1000 characters.");
-    const ListResult refused = readWordList(longer);
+    const ListResult refused = modFileFunctions::readWordList(longer);
     QCOMPARE(refused.status, ListStatus::EntryTooLong);
-    QCOMPARE(listMessage(refused, longer), message);
+    QCOMPARE(modFileFunctions::listMessage(refused, longer), message);
 }
 
 void TestWordListFile::writeReadsBack_data()
@@ -310,11 +310,11 @@ void TestWordListFile::writeReadsBack()
     QFETCH(WordList, pairs);
     QFETCH(QByteArray, bytes);
 
-    const EncodedList encoded = encodeWordList(pairs);
-    QVERIFY2(encoded.result.ok(), qPrintable(listMessage(encoded.result, {})));
+    const EncodedList encoded = modFileFunctions::encodeWordList(pairs);
+    QVERIFY2(encoded.result.ok(), qPrintable(modFileFunctions::listMessage(encoded.result, {})));
     QCOMPARE(encoded.bytes, bytes);
-    const ListResult read = parseWordList(encoded.bytes);
-    QVERIFY2(read.ok(), qPrintable(listMessage(read, {})));
+    const ListResult read = modFileFunctions::parseWordList(encoded.bytes);
+    QVERIFY2(read.ok(), qPrintable(modFileFunctions::listMessage(read, {})));
     QCOMPARE(read.pairs, pairs);
 }
 
@@ -333,17 +333,17 @@ void TestWordListFile::readWriteReadOfGeneratedFiles()
         if (round % 10 == 0)
             bytes.prepend("\xEF\xBB\xBF");
 
-        const ListResult first = parseWordList(bytes);
+        const ListResult first = modFileFunctions::parseWordList(bytes);
         if (!first.ok())
             continue;
-        const EncodedList encoded = encodeWordList(first.pairs);
+        const EncodedList encoded = modFileFunctions::encodeWordList(first.pairs);
         if (!encoded.result.ok()) {
             QCOMPARE(encoded.result.status, ListStatus::EntryNotStorable);
             QVERIFY(encoded.bytes.isEmpty());
             continue;
         }
         ++written;
-        const ListResult second = parseWordList(encoded.bytes);
+        const ListResult second = modFileFunctions::parseWordList(encoded.bytes);
         QVERIFY2(second.ok() && second.pairs == first.pairs,
                  qPrintable(QStringLiteral("%1 -> %2").arg(QString::fromLatin1(bytes.toHex(' ')),
                                                            QString::fromLatin1(encoded.bytes.toHex(' ')))));
@@ -358,10 +358,10 @@ void TestWordListFile::writeReplacesOldContents()
     const QString path = dir.filePath(QStringLiteral("tiere.lst"));
     QVERIFY(TestFiles::write(path, QByteArray(500, 'x')));
 
-    QVERIFY(writeWordList(path, ExamplePairs).ok());
+    QVERIFY(modFileFunctions::writeWordList(path, ExamplePairs).ok());
     QCOMPARE(TestFiles::read(path), ExampleBytes);
 
-    QVERIFY(writeWordList(path, {}).ok());
+    QVERIFY(modFileFunctions::writeWordList(path, {}).ok());
     QCOMPARE(TestFiles::read(path), QByteArray());
     QVERIFY(QFile::exists(path));
 }
@@ -372,10 +372,10 @@ void TestWordListFile::windows1252CoversEveryByte()
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
-    const QString text = decodeWindows1252(all);
+    const QString text = modFileFunctions::decodeWindows1252(all);
     QCOMPARE(text.size(), 256);
     QCOMPARE(QSet<QChar>(text.cbegin(), text.cend()).size(), 256);
-    QVERIFY(canEncodeWindows1252(text));
+    QVERIFY(modFileFunctions::canEncodeWindows1252(text));
 
     // Line ends and commas aside, the whole range survives a write and a read.
     QString entry;
@@ -383,10 +383,10 @@ void TestWordListFile::windows1252CoversEveryByte()
         if (c != u'\r' && c != u'\n' && c != u',' && c != u'"' && c != u' ')
             entry += c;
     }
-    const EncodedList encoded = encodeWordList({{entry, "x"}});
+    const EncodedList encoded = modFileFunctions::encodeWordList({{entry, "x"}});
     QVERIFY(encoded.result.ok());
     QCOMPARE(encoded.bytes.size(), entry.size() + 5);
-    QCOMPARE(parseWordList(encoded.bytes).pairs, (WordList{{entry, "x"}}));
+    QCOMPARE(modFileFunctions::parseWordList(encoded.bytes).pairs, (WordList{{entry, "x"}}));
 }
 
 void TestWordListFile::windows1252Characters_data()
@@ -412,8 +412,8 @@ void TestWordListFile::windows1252Characters()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
 
-    QCOMPARE(decodeWindows1252(bytes), text);
-    const EncodedList encoded = encodeWordList({{text, "x"}});
+    QCOMPARE(modFileFunctions::decodeWindows1252(bytes), text);
+    const EncodedList encoded = modFileFunctions::encodeWordList({{text, "x"}});
     QVERIFY(encoded.result.ok());
     QCOMPARE(encoded.bytes, bytes + "\r\nx\r\n");
 }
@@ -481,24 +481,25 @@ void TestWordListFile::writeRefuses()
 
     // The bad entry is the English side of the second row: nothing of the first row is written.
     const WordList rows{{"der Hund", "the dog"}, {"die Katze", entry}};
-    const ListResult refused = writeWordList(path, rows);
+    const ListResult refused = modFileFunctions::writeWordList(path, rows);
     QCOMPARE(refused.status, ListStatus::EntryNotStorable);
     QCOMPARE(refused.row, 2);
     QCOMPARE(refused.entry, entry);
-    QCOMPARE(listMessage(refused, path), error);
+    QCOMPARE(modFileFunctions::listMessage(refused, path), error);
     QCOMPARE(TestFiles::read(path), ExampleBytes);
 
     const QString fresh = dir.filePath(QStringLiteral("new.lst"));
-    QCOMPARE(listMessage(writeWordList(fresh, rows), fresh), error);
+    QCOMPARE(modFileFunctions::listMessage(modFileFunctions::writeWordList(fresh, rows), fresh),
+             error);
     QVERIFY(!QFile::exists(fresh));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tiere.lst")});
 
-    const EncodedList encoded = encodeWordList(rows);
-    QCOMPARE(listMessage(encoded.result, {}), error);
+    const EncodedList encoded = modFileFunctions::encodeWordList(rows);
+    QCOMPARE(modFileFunctions::listMessage(encoded.result, {}), error);
     QVERIFY(encoded.bytes.isEmpty());
 
     // The same entry on the German side of the first row.
-    const EncodedList first = encodeWordList({{entry, "x"}});
+    const EncodedList first = modFileFunctions::encodeWordList({{entry, "x"}});
     QCOMPARE(first.result.status, ListStatus::EntryNotStorable);
     QCOMPARE(first.result.row, 1);
 }
@@ -506,16 +507,16 @@ void TestWordListFile::writeRefuses()
 void TestWordListFile::pairLimit()
 {
     const QByteArray most = manyPairs(MaxWordPairs);
-    const ListResult read = parseWordList(most);
-    QVERIFY2(read.ok(), qPrintable(listMessage(read, {})));
+    const ListResult read = modFileFunctions::parseWordList(most);
+    QVERIFY2(read.ok(), qPrintable(modFileFunctions::listMessage(read, {})));
     QCOMPARE(read.pairs.size(), MaxWordPairs);
     QCOMPARE(read.pairs.last(), (WordPair{"w32767", "e32767"}));
 
     // A trailing blank line is still no pair, so it does not push the list over the limit.
-    QCOMPARE(parseWordList(most + "\r\n").pairs.size(), MaxWordPairs);
+    QCOMPARE(modFileFunctions::parseWordList(most + "\r\n").pairs.size(), MaxWordPairs);
 
     for (const QByteArray &tooMany : {manyPairs(MaxWordPairs + 1), QByteArray(most + "extra")}) {
-        const ListResult refused = parseWordList(tooMany);
+        const ListResult refused = modFileFunctions::parseWordList(tooMany);
         QCOMPARE(refused.status, ListStatus::TooManyPairs);
         QVERIFY(refused.pairs.isEmpty());
     }
@@ -527,10 +528,10 @@ void TestWordListFile::pairLimitFromDiskNamesFileAndLimit()
     const QString path = dir.filePath(QStringLiteral("huge.lst"));
     QVERIFY(TestFiles::write(path, manyPairs(MaxWordPairs + 1)));
 
-    const ListResult read = readWordList(path);
+    const ListResult read = modFileFunctions::readWordList(path);
     QCOMPARE(read.status, ListStatus::TooManyPairs);
     QVERIFY(read.pairs.isEmpty());
-    const QString message = listMessage(read, path);
+    const QString message = modFileFunctions::listMessage(read, path);
     QVERIFY2(message.contains(QStringLiteral("'huge.lst'")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("32767")), qPrintable(message));
     QVERIFY2(!message.contains(dir.path()), "the folder is noise for the learner");
@@ -570,11 +571,11 @@ void TestWordListFile::failedWriteKeepsOldFile()
     if (path.isEmpty())
         QSKIP("this machine cannot provide the faulty place");
 
-    const WordList rows = parseWordList(manyPairs(pairs)).pairs;
-    const ListResult written = writeWordList(path, rows);
+    const WordList rows = modFileFunctions::parseWordList(manyPairs(pairs)).pairs;
+    const ListResult written = modFileFunctions::writeWordList(path, rows);
     QCOMPARE(written.status, ListStatus::WriteFailed);
-    const QString error = listMessage(written, path);
-    const QString name = ::fileNameOf(path);
+    const QString error = modFileFunctions::listMessage(written, path);
+    const QString name = modFileFunctions::fileNameOf(path);
     QVERIFY2(error.startsWith(QStringLiteral("The word list '%1' could not be saved: ").arg(name)),
              qPrintable(error));
     if (!reason.isEmpty())
@@ -620,7 +621,7 @@ void TestWordListFile::fileExists()
     if (name == u"secret.lst" && geteuid() == 0)
         QSKIP("root may read any file");
 
-    QCOMPARE(::fileExists(name.isEmpty() ? QString() : dir.filePath(name)), exists);
+    QCOMPARE(modFileFunctions::fileExists(name.isEmpty() ? QString() : dir.filePath(name)), exists);
 }
 
 void TestWordListFile::fileNameOf_data()
@@ -642,7 +643,7 @@ void TestWordListFile::fileNameOf()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
-    QCOMPARE(::fileNameOf(path), name);
+    QCOMPARE(modFileFunctions::fileNameOf(path), name);
 }
 
 void TestWordListFile::readStatus_data()
@@ -672,7 +673,7 @@ void TestWordListFile::readStatus()
         QSKIP("root may read any file");
 
     const QString path = name.isEmpty() ? QString() : dir.filePath(name);
-    const ListResult read = readWordList(path);
+    const ListResult read = modFileFunctions::readWordList(path);
     QCOMPARE(read.status, status);
     QVERIFY(read.notFound());
     QVERIFY(read.pairs.isEmpty());
@@ -762,7 +763,7 @@ void TestWordListFile::message()
     QFETCH(ListResult, result);
     QFETCH(QString, path);
     QFETCH(QString, text);
-    QCOMPARE(listMessage(result, path), text);
+    QCOMPARE(modFileFunctions::listMessage(result, path), text);
 }
 
 WORTELLO_GUILESS_TEST_MAIN(TestWordListFile)

@@ -96,8 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QString expected = entry.name + u',' + entry.scoreText;
         expected.truncate(expected.indexOf(QChar(0)) < 0 ? expected.size()
                                                          : expected.indexOf(QChar(0)));
-        check(getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), raw,
-                         QString()) == expected);
+        check(modRegistry::getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                      raw, QString())
+              == expected);
     }
     return 0;
 }

@@ -10,21 +10,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
                                                      qsizetype(size));
-    const ListResult read = parseWordList(bytes);
+    const ListResult read = modFileFunctions::parseWordList(bytes);
 
     if (read.pairs.size() > MaxWordPairs)
         abort();
     if (!read.ok() && !read.pairs.isEmpty())
         abort(); // nothing half-read
-    if (!read.ok() && listMessage(read, {}).isEmpty())
+    if (!read.ok() && modFileFunctions::listMessage(read, {}).isEmpty())
         abort();
 
     // Whatever was read, the writer stores so that it reads back the same, or refuses it with a
     // reason and gives no bytes.
     if (read.ok()) {
-        const EncodedList encoded = encodeWordList(read.pairs);
+        const EncodedList encoded = modFileFunctions::encodeWordList(read.pairs);
         if (encoded.result.ok()) {
-            const ListResult again = parseWordList(encoded.bytes);
+            const ListResult again = modFileFunctions::parseWordList(encoded.bytes);
             if (!again.ok() || again.pairs != read.pairs)
                 abort();
         } else if (encoded.result.status != ListStatus::EntryNotStorable || encoded.result.row < 1

@@ -34,7 +34,7 @@ const char *const RaceMeetingVariable = "WORTELLO_TEST_RACE_MEETING";
 
 QString stored(const QString &valueName, const QString &defaultValue = QStringLiteral("<default>"))
 {
-    return getSetting(RegistryRoot::LocalMachine, App, valueName, defaultValue);
+    return modRegistry::getSetting(RegistryRoot::LocalMachine, App, valueName, defaultValue);
 }
 
 // A store as the program leaves it after some use: eight high scores and every option.
@@ -57,9 +57,9 @@ const QByteArray UsedStore = "[General]\n"
 void checkUsedStoreReadsBack()
 {
     TestState state;
-    loadTestModes(state);
+    modLoadTestModes::loadTestModes(state);
     QVERIFY(state.ModeIsPractice && state.doRandom && state.askEnglish && state.checkGrammar);
-    QVERIFY(!isLargeSize());
+    QVERIFY(!modLargeSizeReg::isLargeSize());
     SettingsScoreStore scores;
     HighScoreTable table;
     table.loadScores(scores);
@@ -159,14 +159,14 @@ void TestSettingsFaults::fullDiskKeepsEveryStoredValue()
     if (!disk.mounted())
         QSKIP("needs root to mount a small tmpfs");
     qputenv("XDG_CONFIG_HOME", disk.path().toLocal8Bit());
-    QVERIFY(TestFiles::write(settingsFilePath(), UsedStore));
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), UsedStore));
     checkUsedStoreReadsBack();
     QVERIFY(disk.leaveFreeBlocks(freeBlocks));
 
     if (action == QLatin1String("Display > Large Size")) {
-        largeSizeOn();
+        modLargeSizeReg::largeSizeOn();
     } else if (action == QLatin1String("Configure > OK")) {
-        saveTestModes(TestState{});
+        modLoadTestModes::saveTestModes(TestState{});
     } else {
         SettingsScoreStore scores;
         HighScoreTable table;
@@ -175,7 +175,7 @@ void TestSettingsFaults::fullDiskKeepsEveryStoredValue()
         table.recordResult(750, 30, 25, 30, asker, scores);
     }
 
-    QCOMPARE(TestFiles::read(settingsFilePath(), "<missing>"), UsedStore);
+    QCOMPARE(TestFiles::read(modRegistry::settingsFilePath(), "<missing>"), UsedStore);
     checkUsedStoreReadsBack();
     QCOMPARE(QDir(disk.path() + QStringLiteral("/Kestrelworks")).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Wortello.conf")});
@@ -187,20 +187,20 @@ void TestSettingsFaults::fullDiskWriteNamesTheReason()
     if (!disk.mounted())
         QSKIP("needs root to mount a small tmpfs");
     qputenv("XDG_CONFIG_HOME", disk.path().toLocal8Bit());
-    QVERIFY(TestFiles::write(settingsFilePath(), UsedStore));
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), UsedStore));
     QVERIFY(disk.leaveFreeBlocks(1));
 
-    const SafeFile::Result failed =
-        saveSetting(RegistryRoot::LocalMachine, App, QStringLiteral("LargeSize"), QStringLiteral("Yes"));
+    const SafeFile::Result failed = modRegistry::saveSetting(
+        RegistryRoot::LocalMachine, App, QStringLiteral("LargeSize"), QStringLiteral("Yes"));
     QCOMPARE(failed.reason, QStringLiteral("No space left on device"));
     QCOMPARE(stored(QStringLiteral("LargeSize")), QStringLiteral("No"));
 
     // With room again the same write lands, next to every other value.
     QVERIFY(QFile::remove(disk.path() + QStringLiteral("/filler")));
-    QVERIFY(saveSetting(RegistryRoot::LocalMachine, App, QStringLiteral("LargeSize"),
-                        QStringLiteral("Yes"))
+    QVERIFY(modRegistry::saveSetting(RegistryRoot::LocalMachine, App, QStringLiteral("LargeSize"),
+                                     QStringLiteral("Yes"))
                 .ok());
-    QVERIFY(isLargeSize());
+    QVERIFY(modLargeSizeReg::isLargeSize());
     QCOMPARE(stored(QStringLiteral("s8")), QStringLiteral("Hanna,100/900"));
 }
 
@@ -213,19 +213,21 @@ void TestSettingsFaults::nestedVariantReadsAsDefault()
     for (int level = 0; level < 30000; ++level)
         nested += "\\x0\\x0\\x0\\x9\\x0\\x0\\x0\\x1";
     nested += "\\x0\\x0\\x0\\x2\\x0\\x0\\x0\\x5";
-    QVERIFY(TestFiles::write(settingsFilePath(), "[General]\ndoRandom=@Variant(" + nested
-                                              + ")\ns1=\"Anna,1/2\"\nLargeSize=Yes\n"));
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(),
+                             "[General]\ndoRandom=@Variant(" + nested
+                                 + ")\ns1=\"Anna,1/2\"\nLargeSize=Yes\n"));
 
     QCOMPARE(stored(QStringLiteral("doRandom"), QStringLiteral("True")), QStringLiteral("True"));
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
     TestState state;
-    loadTestModes(state);
+    modLoadTestModes::loadTestModes(state);
     QVERIFY(state.doRandom);
-    QVERIFY(isLargeSize());
+    QVERIFY(modLargeSizeReg::isLargeSize());
 
     // Writing another value keeps the typed one as it stood, undecoded.
-    largeSizeOff();
-    QVERIFY(TestFiles::read(settingsFilePath(), "<missing>").contains("doRandom=@Variant(" + nested + ")\n"));
+    modLargeSizeReg::largeSizeOff();
+    QVERIFY(TestFiles::read(modRegistry::settingsFilePath(), "<missing>")
+                .contains("doRandom=@Variant(" + nested + ")\n"));
     QCOMPARE(stored(QStringLiteral("LargeSize")), QStringLiteral("No"));
 }
 
@@ -238,19 +240,19 @@ void TestSettingsFaults::hugeStoreIsReadUpToTheBound()
         huge += 'k' + QByteArray::number(key) + "=v\n";
     huge += "LargeSize=Yes\n";
     QVERIFY(huge.size() > SettingsText::MaxBytes);
-    QVERIFY(TestFiles::write(settingsFilePath(), huge));
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), huge));
 
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
     QCOMPARE(stored(QStringLiteral("k0")), QStringLiteral("v"));
     // Past the bound nothing is read.
-    QVERIFY(!isLargeSize());
+    QVERIFY(!modLargeSizeReg::isLargeSize());
     QCOMPARE(stored(QStringLiteral("k1999999")), QStringLiteral("<default>"));
 
     // A write keeps what was read, within the bounds, and the value written reads back.
-    largeSizeOn();
-    QVERIFY(isLargeSize());
+    modLargeSizeReg::largeSizeOn();
+    QVERIFY(modLargeSizeReg::isLargeSize());
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
-    const QByteArray written = TestFiles::read(settingsFilePath(), "<missing>");
+    const QByteArray written = TestFiles::read(modRegistry::settingsFilePath(), "<missing>");
     QVERIFY(written.size() <= SettingsText::MaxBytes);
     QCOMPARE(SettingsText::parse(written).size(), SettingsText::MaxKeys);
 
@@ -258,20 +260,21 @@ void TestSettingsFaults::hugeStoreIsReadUpToTheBound()
     QByteArray wide = "[General]\ns1=\"Anna,1/2\"\n";
     while (wide.size() < SettingsText::MaxBytes)
         wide += 'w' + QByteArray::number(wide.size()) + '=' + QByteArray(1000, 'x') + '\n';
-    QVERIFY(TestFiles::write(settingsFilePath(), wide));
-    QVERIFY(!isLargeSize());
-    largeSizeOn();
-    QVERIFY(isLargeSize());
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), wide));
+    QVERIFY(!modLargeSizeReg::isLargeSize());
+    modLargeSizeReg::largeSizeOn();
+    QVERIFY(modLargeSizeReg::isLargeSize());
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
-    QVERIFY(TestFiles::read(settingsFilePath(), "<missing>").size() <= SettingsText::MaxBytes);
+    QVERIFY(TestFiles::read(modRegistry::settingsFilePath(), "<missing>").size()
+            <= SettingsText::MaxBytes);
 }
 
 void TestSettingsFaults::resultsFinishedAtOnceAreBothKept()
 {
     // Two copies of the program finish a test at the same moment; each read the table when
     // its results window opened.
-    QVERIFY(saveSettings(RegistryRoot::LocalMachine, App,
-                         {{QStringLiteral("s1"), QStringLiteral("Old,100/800")}})
+    QVERIFY(modRegistry::saveSettings(RegistryRoot::LocalMachine, App,
+                                      {{QStringLiteral("s1"), QStringLiteral("Old,100/800")}})
                 .ok());
     QTemporaryDir meeting;
     QVERIFY(meeting.isValid());

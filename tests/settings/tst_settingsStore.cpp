@@ -28,17 +28,17 @@ const char *const ParentConfigVariable = "WORTELLO_TEST_PARENT_CONFIG_HOME";
 
 QString stored(const QString &valueName, const QString &defaultValue = QStringLiteral("<default>"))
 {
-    return getSetting(RegistryRoot::LocalMachine, App, valueName, defaultValue);
+    return modRegistry::getSetting(RegistryRoot::LocalMachine, App, valueName, defaultValue);
 }
 
 void store(const QString &valueName, const QString &text)
 {
-    saveSetting(RegistryRoot::LocalMachine, App, valueName, text);
+    modRegistry::saveSetting(RegistryRoot::LocalMachine, App, valueName, text);
 }
 
 bool clearStore()
 {
-    return QFile::remove(settingsFilePath());
+    return QFile::remove(modRegistry::settingsFilePath());
 }
 
 } // namespace
@@ -109,16 +109,16 @@ void TestSettingsStore::moveToCopyOfStore()
     QVERIFY(m_copy->isValid());
     const QString target = m_copy->path() + QStringLiteral("/Kestrelworks/Wortello.conf");
     QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
-    QVERIFY(QFile::copy(settingsFilePath(), target));
+    QVERIFY(QFile::copy(modRegistry::settingsFilePath(), target));
     qputenv("XDG_CONFIG_HOME", m_copy->path().toLocal8Bit());
-    QCOMPARE(settingsFilePath(), target);
+    QCOMPARE(modRegistry::settingsFilePath(), target);
 }
 
 void TestSettingsStore::storeFileFollowsXdgConfigHome()
 {
     const QString expected = m_config->path() + QStringLiteral("/Kestrelworks/Wortello.conf");
     store(QStringLiteral("s1"), QStringLiteral("Anna,1/1"));
-    QCOMPARE(settingsFilePath(), expected);
+    QCOMPARE(modRegistry::settingsFilePath(), expected);
     QVERIFY(QFile::exists(expected));
 
     // As in the real program, without Qt's test paths, which move QSettings' own default.
@@ -134,7 +134,8 @@ void TestSettingsStore::storeFileFollowsXdgConfigHome()
 
     // A relative XDG_CONFIG_HOME is not a base directory; HOME is a temporary folder here.
     qputenv("XDG_CONFIG_HOME", "relative/config");
-    QCOMPARE(settingsFilePath(), QDir::homePath() + QStringLiteral("/.config/Kestrelworks/Wortello.conf"));
+    QCOMPARE(modRegistry::settingsFilePath(),
+             QDir::homePath() + QStringLiteral("/.config/Kestrelworks/Wortello.conf"));
 }
 
 void TestSettingsStore::textRoundTripsThroughTheFile_data()
@@ -189,22 +190,24 @@ void TestSettingsStore::qsettingsAndStoreReadEachOther()
                                                                  : text.indexOf(QChar(u'\0')));
     const QString subKey = App + QStringLiteral("\\Fenster Größe");
     {
-        QSettings older(settingsFilePath(), QSettings::IniFormat);
+        QSettings older(modRegistry::settingsFilePath(), QSettings::IniFormat);
         older.setValue(QStringLiteral("s1"), text);
         older.setValue(QStringLiteral("Fenster Größe/v"), text);
         older.setValue(QStringLiteral("General/v"), QStringLiteral("group called General"));
     }
     QCOMPARE(stored(QStringLiteral("s1")), cut);
-    QCOMPARE(getSetting(RegistryRoot::LocalMachine, subKey, QStringLiteral("v"), QString()), cut);
-    QCOMPARE(getSetting(RegistryRoot::LocalMachine, App + QStringLiteral("\\General"),
-                        QStringLiteral("v"), QString()),
+    QCOMPARE(
+        modRegistry::getSetting(RegistryRoot::LocalMachine, subKey, QStringLiteral("v"), QString()),
+        cut);
+    QCOMPARE(modRegistry::getSetting(RegistryRoot::LocalMachine, App + QStringLiteral("\\General"),
+                                     QStringLiteral("v"), QString()),
              QStringLiteral("group called General"));
 
     QVERIFY(clearStore());
     store(QStringLiteral("s2"), text);
-    saveSetting(RegistryRoot::LocalMachine, subKey, QStringLiteral("w"), text);
-    saveSetting(RegistryRoot::ClassesRoot, QStringLiteral(".LST"), QString(), text);
-    QSettings newer(settingsFilePath(), QSettings::IniFormat);
+    modRegistry::saveSetting(RegistryRoot::LocalMachine, subKey, QStringLiteral("w"), text);
+    modRegistry::saveSetting(RegistryRoot::ClassesRoot, QStringLiteral(".LST"), QString(), text);
+    QSettings newer(modRegistry::settingsFilePath(), QSettings::IniFormat);
     QCOMPARE(newer.status(), QSettings::NoError);
     QCOMPARE(newer.value(QStringLiteral("s2")).typeId(), int(QMetaType::QString));
     QCOMPARE(newer.value(QStringLiteral("s2")).toString(), text);
@@ -262,8 +265,8 @@ void TestSettingsStore::handWrittenValueReadsAsQSettingsReadsIt_data()
 void TestSettingsStore::handWrittenValueReadsAsQSettingsReadsIt()
 {
     QFETCH(QByteArray, line);
-    QVERIFY(TestFiles::write(settingsFilePath(), line + '\n'));
-    const QSettings reference(settingsFilePath(), QSettings::IniFormat);
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), line + '\n'));
+    const QSettings reference(modRegistry::settingsFilePath(), QSettings::IniFormat);
     for (const QString &name : {QStringLiteral("v"), QStringLiteral("w")}) {
         const QVariant value = reference.value(name);
         QString expected = QStringLiteral("<default>");
@@ -278,7 +281,7 @@ void TestSettingsStore::handWrittenValueReadsAsQSettingsReadsIt()
 
 void TestSettingsStore::missingValueGivesDefault()
 {
-    QVERIFY(!QFile::exists(settingsFilePath()));
+    QVERIFY(!QFile::exists(modRegistry::settingsFilePath()));
     QCOMPARE(stored(QStringLiteral("doRandom"), QStringLiteral("True")), QStringLiteral("True"));
     store(QStringLiteral("s1"), QStringLiteral("x"));
     QCOMPARE(stored(QStringLiteral("s2"), QString()), QString());
@@ -299,16 +302,17 @@ void TestSettingsStore::valueThatIsNotTextGivesDefault_data()
 void TestSettingsStore::valueThatIsNotTextGivesDefault()
 {
     QFETCH(QByteArray, line);
-    QVERIFY(TestFiles::write(settingsFilePath(), "[General]\n" + line + "\ns1=\"Anna,1/2\"\n"));
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(),
+                             "[General]\n" + line + "\ns1=\"Anna,1/2\"\n"));
     QCOMPARE(stored(QStringLiteral("doRandom"), QStringLiteral("True")), QStringLiteral("True"));
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
     TestState state;
-    loadTestModes(state);
+    modLoadTestModes::loadTestModes(state);
     QVERIFY(state.doRandom);
 
     // Values of another type written through QSettings itself.
     {
-        QSettings direct(settingsFilePath(), QSettings::IniFormat);
+        QSettings direct(modRegistry::settingsFilePath(), QSettings::IniFormat);
         direct.setValue(QStringLiteral("s2"), QByteArray("Ben,1/2"));
         direct.setValue(QStringLiteral("s3"), QPoint(1, 2));
         direct.setValue(QStringLiteral("s4"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
@@ -330,49 +334,53 @@ void TestSettingsStore::zeroCharacterCutsTheText()
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna"));
     QCOMPARE(stored(QStringLiteral("s2")), QString());
 
-    QVERIFY(TestFiles::write(settingsFilePath(), "[General]\ns3=\"Ben\\0,3/4\"\n"));
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), "[General]\ns3=\"Ben\\0,3/4\"\n"));
     QCOMPARE(stored(QStringLiteral("s3")), QStringLiteral("Ben"));
 }
 
 void TestSettingsStore::keyPathsKeepTheirValuesApart()
 {
-    saveSetting(RegistryRoot::LocalMachine, App, QStringLiteral("v"), QStringLiteral("app"));
-    saveSetting(RegistryRoot::LocalMachine, App + QStringLiteral("\\Window"), QStringLiteral("v"),
-                QStringLiteral("sub"));
-    saveSetting(RegistryRoot::LocalMachine, QStringLiteral("Software\\Other"), QStringLiteral("v"),
-                QStringLiteral("other"));
-    saveSetting(RegistryRoot::ClassesRoot, App, QStringLiteral("v"), QStringLiteral("classes"));
-    saveSetting(RegistryRoot::LocalMachine, App, QString(), QStringLiteral("unnamed"));
+    modRegistry::saveSetting(RegistryRoot::LocalMachine, App, QStringLiteral("v"),
+                             QStringLiteral("app"));
+    modRegistry::saveSetting(RegistryRoot::LocalMachine, App + QStringLiteral("\\Window"),
+                             QStringLiteral("v"), QStringLiteral("sub"));
+    modRegistry::saveSetting(RegistryRoot::LocalMachine, QStringLiteral("Software\\Other"),
+                             QStringLiteral("v"), QStringLiteral("other"));
+    modRegistry::saveSetting(RegistryRoot::ClassesRoot, App, QStringLiteral("v"),
+                             QStringLiteral("classes"));
+    modRegistry::saveSetting(RegistryRoot::LocalMachine, App, QString(), QStringLiteral("unnamed"));
     moveToCopyOfStore();
 
     // Key names are the same in any letter case and with stray separators.
     for (const QString &path : {App, QStringLiteral("SOFTWARE\\kestrelworks\\WORTELLO"),
                                 QStringLiteral("\\Software\\Kestrelworks\\Wortello\\")})
-        QCOMPARE(getSetting(RegistryRoot::LocalMachine, path, QStringLiteral("v"), QString()),
+        QCOMPARE(modRegistry::getSetting(RegistryRoot::LocalMachine, path, QStringLiteral("v"),
+                                         QString()),
                  QStringLiteral("app"));
-    QCOMPARE(getSetting(RegistryRoot::LocalMachine, App + QStringLiteral("\\Window"),
-                        QStringLiteral("v"), QString()),
+    QCOMPARE(modRegistry::getSetting(RegistryRoot::LocalMachine, App + QStringLiteral("\\Window"),
+                                     QStringLiteral("v"), QString()),
              QStringLiteral("sub"));
-    QCOMPARE(getSetting(RegistryRoot::LocalMachine, QStringLiteral("Software\\Other"),
-                        QStringLiteral("v"), QString()),
+    QCOMPARE(modRegistry::getSetting(RegistryRoot::LocalMachine, QStringLiteral("Software\\Other"),
+                                     QStringLiteral("v"), QString()),
              QStringLiteral("other"));
-    QCOMPARE(getSetting(RegistryRoot::ClassesRoot, App, QStringLiteral("v"), QString()),
-             QStringLiteral("classes"));
-    QCOMPARE(getSetting(RegistryRoot::LocalMachine, App, QString(), QString()),
+    QCOMPARE(
+        modRegistry::getSetting(RegistryRoot::ClassesRoot, App, QStringLiteral("v"), QString()),
+        QStringLiteral("classes"));
+    QCOMPARE(modRegistry::getSetting(RegistryRoot::LocalMachine, App, QString(), QString()),
              QStringLiteral("unnamed"));
 
     // The program's own values sit at the top of the file, where QSettings users find them.
-    QSettings byPath(settingsFilePath(), QSettings::IniFormat);
+    QSettings byPath(modRegistry::settingsFilePath(), QSettings::IniFormat);
     QCOMPARE(byPath.value(QStringLiteral("v")).toString(), QStringLiteral("app"));
 }
 
 void TestSettingsStore::clearSettingsEmptiesTheStore()
 {
     store(QStringLiteral("s1"), QStringLiteral("Anna,1/2"));
-    largeSizeOn();
+    modLargeSizeReg::largeSizeOn();
     clearSettings();
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("<default>"));
-    QVERIFY(!isLargeSize());
+    QVERIFY(!modLargeSizeReg::isLargeSize());
 }
 
 void TestSettingsStore::failedWriteIsSilent()
@@ -382,27 +390,27 @@ void TestSettingsStore::failedWriteIsSilent()
     QVERIFY(TestFiles::write(blocker, "not a folder"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     store(QStringLiteral("s1"), QStringLiteral("lost"));
-    saveTestModes(TestState{});
-    largeSizeOn();
+    modLoadTestModes::saveTestModes(TestState{});
+    modLargeSizeReg::largeSizeOn();
     QVERIFY(QFileInfo(blocker).isFile());
 
     // The lost values read as their defaults.
     QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("<default>"));
-    QVERIFY(!isLargeSize());
+    QVERIFY(!modLargeSizeReg::isLargeSize());
     TestState state;
-    loadTestModes(state);
+    modLoadTestModes::loadTestModes(state);
     QVERIFY(state.ModeIsPractice && state.doRandom && state.askEnglish && state.checkGrammar);
 }
 
 void TestSettingsStore::firstStartDefaults()
 {
     TestState state; // all four options start false in memory
-    loadTestModes(state);
+    modLoadTestModes::loadTestModes(state);
     QVERIFY(state.ModeIsPractice);
     QVERIFY(state.doRandom);
     QVERIFY(state.askEnglish);
     QVERIFY(state.checkGrammar);
-    QVERIFY(!isLargeSize());
+    QVERIFY(!modLargeSizeReg::isLargeSize());
     SettingsScoreStore scores;
     HighScoreTable table;
     table.loadScores(scores);
@@ -410,7 +418,7 @@ void TestSettingsStore::firstStartDefaults()
     for (int rank = 1; rank <= HighScoreTable::Ranks; ++rank)
         QCOMPARE(scores.readValue(QStringLiteral("s%1").arg(rank)), QString());
     // Reading wrote nothing.
-    QVERIFY(!QFile::exists(settingsFilePath()));
+    QVERIFY(!QFile::exists(modRegistry::settingsFilePath()));
 }
 
 void TestSettingsStore::loadTestModesReadsTrueAndFalseInAnyCase_data()
@@ -438,7 +446,7 @@ void TestSettingsStore::loadTestModesReadsTrueAndFalseInAnyCase()
         store(name, text);
     TestState state;
     state.ModeIsPractice = state.doRandom = state.askEnglish = state.checkGrammar = !expected;
-    loadTestModes(state);
+    modLoadTestModes::loadTestModes(state);
     QCOMPARE(state.ModeIsPractice, expected);
     QCOMPARE(state.doRandom, expected);
     QCOMPARE(state.askEnglish, expected);
@@ -469,13 +477,13 @@ void TestSettingsStore::saveTestModesStoresEachOptionUnderItsName()
     modes.doRandom = random;
     modes.askEnglish = english;
     modes.checkGrammar = grammar;
-    saveTestModes(modes);
-    QCOMPARE(stored(QStringLiteral("ModeIsPractice")), boolToText(practice));
-    QCOMPARE(stored(QStringLiteral("doRandom")), boolToText(random));
-    QCOMPARE(stored(QStringLiteral("askEnglish")), boolToText(english));
-    QCOMPARE(stored(QStringLiteral("checkGrammar")), boolToText(grammar));
-    QCOMPARE(boolToText(true), QStringLiteral("True"));
-    QCOMPARE(boolToText(false), QStringLiteral("False"));
+    modLoadTestModes::saveTestModes(modes);
+    QCOMPARE(stored(QStringLiteral("ModeIsPractice")), modLoadTestModes::boolToText(practice));
+    QCOMPARE(stored(QStringLiteral("doRandom")), modLoadTestModes::boolToText(random));
+    QCOMPARE(stored(QStringLiteral("askEnglish")), modLoadTestModes::boolToText(english));
+    QCOMPARE(stored(QStringLiteral("checkGrammar")), modLoadTestModes::boolToText(grammar));
+    QCOMPARE(modLoadTestModes::boolToText(true), QStringLiteral("True"));
+    QCOMPARE(modLoadTestModes::boolToText(false), QStringLiteral("False"));
 
     moveToCopyOfStore();
     TestState state;
@@ -483,7 +491,7 @@ void TestSettingsStore::saveTestModesStoresEachOptionUnderItsName()
     state.doRandom = !random;
     state.askEnglish = !english;
     state.checkGrammar = !grammar;
-    loadTestModes(state);
+    modLoadTestModes::loadTestModes(state);
     QCOMPARE(state.ModeIsPractice, practice);
     QCOMPARE(state.doRandom, random);
     QCOMPARE(state.askEnglish, english);
@@ -508,17 +516,17 @@ void TestSettingsStore::largeSizeIsExactlyYes()
     QFETCH(QString, text);
     QFETCH(bool, large);
     store(QStringLiteral("LargeSize"), text);
-    QCOMPARE(isLargeSize(), large);
+    QCOMPARE(modLargeSizeReg::isLargeSize(), large);
 }
 
 void TestSettingsStore::largeSizeOnAndOff()
 {
-    largeSizeOn();
+    modLargeSizeReg::largeSizeOn();
     QCOMPARE(stored(QStringLiteral("LargeSize")), QStringLiteral("Yes"));
-    QVERIFY(isLargeSize());
-    largeSizeOff();
+    QVERIFY(modLargeSizeReg::isLargeSize());
+    modLargeSizeReg::largeSizeOff();
     QCOMPARE(stored(QStringLiteral("LargeSize")), QStringLiteral("No"));
-    QVERIFY(!isLargeSize());
+    QVERIFY(!modLargeSizeReg::isLargeSize());
 }
 
 void TestSettingsStore::highScoresRoundTrip()
@@ -543,8 +551,8 @@ void TestSettingsStore::highScoresRoundTrip()
 
 void TestSettingsStore::savedOptionsSurviveARestart()
 {
-    saveTestModes(TestState{});
-    largeSizeOn();
+    modLoadTestModes::saveTestModes(TestState{});
+    modLargeSizeReg::largeSizeOn();
     SettingsScoreStore().writeValues({{QStringLiteral("s1"), QStringLiteral("Jörg, der Erste,670/800")}});
 
     // A copy of this program, with its own temporary home, reads the same store.
@@ -568,12 +576,12 @@ void TestSettingsStore::optionsReadInNewProcess()
     qputenv("XDG_CONFIG_HOME", parentConfig.toLocal8Bit());
     TestState state;
     state.ModeIsPractice = state.doRandom = state.askEnglish = state.checkGrammar = true;
-    loadTestModes(state);
+    modLoadTestModes::loadTestModes(state);
     QVERIFY(!state.ModeIsPractice);
     QVERIFY(!state.doRandom);
     QVERIFY(!state.askEnglish);
     QVERIFY(!state.checkGrammar);
-    QVERIFY(isLargeSize());
+    QVERIFY(modLargeSizeReg::isLargeSize());
     QCOMPARE(SettingsScoreStore().readValue(QStringLiteral("s1")),
              QStringLiteral("Jörg, der Erste,670/800"));
 }

@@ -29,7 +29,8 @@ QList<ControlShape> shapes(const frmWortello &w)
 {
     QList<ControlShape> list;
     for (QWidget *control : w.scaledControls())
-        list.append({control->geometry(), twipsGeometry(control), control->font().pointSizeF()});
+        list.append(
+            {control->geometry(), modObject::twipsGeometry(control), control->font().pointSizeF()});
     return list;
 }
 
@@ -63,16 +64,16 @@ void tst_displayOptions::scaleObjectReturnsExactly()
 {
     QWidget parent;
     QLabel label(QStringLiteral("x"), &parent);
-    label.setFont(formFont());
-    placeTwips(&label, 2370, 2220, 285, 285);
+    label.setFont(modObject::formFont());
+    modObject::placeTwips(&label, 2370, 2220, 285, 285);
     for (int round = 0; round < 10; ++round) {
-        scaleObject(&label, 3, 2);
-        QCOMPARE(twipsGeometry(&label), QRectF(3555, 3330, 427.5, 427.5));
+        modObject::scaleObject(&label, 3, 2);
+        QCOMPARE(modObject::twipsGeometry(&label), QRectF(3555, 3330, 427.5, 427.5));
         QCOMPARE(label.font().pointSizeF(), 12.375);
         QCOMPARE(label.geometry(), QRect(237, 222, 29, 29));
-        scaleObject(&label, 2, 3);
+        modObject::scaleObject(&label, 2, 3);
     }
-    QCOMPARE(twipsGeometry(&label), QRectF(2370, 2220, 285, 285));
+    QCOMPARE(modObject::twipsGeometry(&label), QRectF(2370, 2220, 285, 285));
     QCOMPARE(label.geometry(), QRect(158, 148, 19, 19));
     QCOMPARE(label.font().pointSizeF(), 8.25);
     QVERIFY(label.isVisibleTo(&parent));
@@ -92,7 +93,7 @@ void tst_displayOptions::largeSizeAndBack()
     f.action("mnuLargeSize")->trigger();
 
     auto *start = f.button("btnStartEnd");
-    QCOMPARE(twipsGeometry(start), QRectF(4320, 540, 1642.5, 1102.5));
+    QCOMPARE(modObject::twipsGeometry(start), QRectF(4320, 540, 1642.5, 1102.5));
     QCOMPARE(start->geometry(), QRect(288, 36, 110, 74));
     for (int i = 0; i < normal.size(); ++i)
         QCOMPARE(w.scaledControls()[i]->font().pointSizeF(), normal[i].pointSize * 3 / 2);
@@ -100,7 +101,7 @@ void tst_displayOptions::largeSizeAndBack()
     QCOMPARE(line->borderWidth(), 2);
     QCOMPARE(line->ends(), QLineF(3960, 2250, 6300, 2250));
     // The answer box gives up 195 twips of its enlarged height, but keeps room for its type.
-    const double guessHeight = twipsGeometry(f.guess()).height();
+    const double guessHeight = modObject::twipsGeometry(f.guess()).height();
     QVERIFY(guessHeight >= 285 * 3 / 2.0 - 195);
     QVERIFY(guessHeight < 285 * 3 / 2.0);
     QVERIFY(f.guess()->height() >= f.guess()->fontMetrics().height());
@@ -110,7 +111,7 @@ void tst_displayOptions::largeSizeAndBack()
     QVERIFY(!f.action("mnuShowPhoto")->isChecked());
     QVERIFY(!f.action("mnuShowPhoto")->isEnabled());
     QVERIFY(panel->photo().isNull());
-    QVERIFY(isLargeSize());
+    QVERIFY(modLargeSizeReg::isLargeSize());
     QVERIFY(w.isVisible());
 
     f.action("mnuLargeSize")->trigger();
@@ -124,9 +125,9 @@ void tst_displayOptions::largeSizeAndBack()
     QVERIFY(f.action("mnuShowPhoto")->isChecked());
     QVERIFY(f.action("mnuShowPhoto")->isEnabled());
     QVERIFY(!panel->photo().isNull());
-    QVERIFY(!isLargeSize());
-    QCOMPARE(getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
-                        QStringLiteral("LargeSize"), QString()),
+    QVERIFY(!modLargeSizeReg::isLargeSize());
+    QCOMPARE(modRegistry::getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                     QStringLiteral("LargeSize"), QString()),
              QStringLiteral("No"));
     QVERIFY(w.isVisible());
 }
@@ -145,7 +146,7 @@ void tst_displayOptions::largeSizeBringsThePhotoBack()
 
 void tst_displayOptions::largeSizeStoredAndAppliedAtStart()
 {
-    largeSizeOn();
+    modLargeSizeReg::largeSizeOn();
     MainWindowFixture f;
     frmWortello &w = f.make();
     QVERIFY(w.isLargeSizeShown());
@@ -158,7 +159,7 @@ void tst_displayOptions::largeSizeStoredAndAppliedAtStart()
     f.action("mnuLargeSize")->trigger();
     QCOMPARE(f.button("btnStartEnd")->geometry(), twRect(2880, 360, 1095, 735));
     QCOMPARE(f.guess()->geometry(), twRect(360, 2520, 2295, 285));
-    QVERIFY(!isLargeSize());
+    QVERIFY(!modLargeSizeReg::isLargeSize());
 }
 
 void tst_displayOptions::largeSizeDuringATest()
@@ -228,13 +229,13 @@ void tst_displayOptions::photoByColourDepth()
 {
     QFETCH(int, depth);
     QFETCH(QString, photo);
-    QCOMPARE(photoForDepth(depth), photo);
+    QCOMPARE(modColours::photoForDepth(depth), photo);
 
     // The window shows the rendering its display calls for, unscaled.
     MainWindowFixture f;
     f.make();
     const QImage shown = f.child<PhotoPanel>("clientArea")->photo().toImage();
-    const QImage expected = QImage(photoForDepth(colourDepth()));
+    const QImage expected = QImage(modColours::photoForDepth(modColours::colourDepth()));
     QCOMPARE(shown.size(), QSize(304, 255));
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
@@ -256,14 +257,14 @@ void tst_displayOptions::wrongDialogInLargeSize()
     for (const char *name : {"lblEnglish", "dispEng", "dispGer", "lblPleaseType", "OKbutton"}) {
         auto *small = normal.findChild<QWidget *>(QString::fromLatin1(name));
         auto *big = large.findChild<QWidget *>(QString::fromLatin1(name));
-        const QRectF from = twipsGeometry(small);
-        QCOMPARE(twipsGeometry(big), QRectF(from.x() * 1.5, from.y() * 1.5, from.width() * 1.5,
-                                            from.height() * 1.5));
+        const QRectF from = modObject::twipsGeometry(small);
+        QCOMPARE(modObject::twipsGeometry(big),
+                 QRectF(from.x() * 1.5, from.y() * 1.5, from.width() * 1.5, from.height() * 1.5));
         QCOMPARE(big->font().pointSizeF(), small->font().pointSizeF() * 1.5);
     }
     QVERIFY(large.findChild<QLabel *>(QStringLiteral("dispGer"))->font().bold());
     auto *box = large.findChild<QLineEdit *>(QStringLiteral("inputBox"));
-    QVERIFY(twipsGeometry(box).height() < 285 * 1.5);
+    QVERIFY(modObject::twipsGeometry(box).height() < 285 * 1.5);
     QVERIFY(box->height() >= box->fontMetrics().height());
 }
 

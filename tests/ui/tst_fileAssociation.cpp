@@ -90,12 +90,12 @@ void TestFileAssociation::init()
     m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
-    QCOMPARE(associationDataHome(), m_data->path());
+    QCOMPARE(modFileAssociations::associationDataHome(), m_data->path());
 }
 
 void TestFileAssociation::firstRegistrationWritesBothFiles()
 {
-    const AssociationInfo info = listTypeAssociation();
+    const AssociationInfo info = modFileAssociations::listTypeAssociation();
     QCOMPARE(info.commands, QStringList{QStringLiteral("Open")});
     QCOMPARE(info.extension, QStringLiteral(".LST"));
     QCOMPARE(info.properName, QStringLiteral("WortelloList"));
@@ -103,7 +103,7 @@ void TestFileAssociation::firstRegistrationWritesBothFiles()
     QCOMPARE(info.contentType, QStringLiteral("Text"));
     QCOMPARE(info.iconIndex, 0);
 
-    const AssociationWrites writes = writeAssociationFiles(info);
+    const AssociationWrites writes = modFileAssociations::writeAssociationFiles(info);
     QVERIFY(writes.mimePackage);
     QVERIFY(writes.desktopEntry);
 
@@ -139,13 +139,14 @@ void TestFileAssociation::firstRegistrationWritesBothFiles()
 
 void TestFileAssociation::secondRegistrationWritesNothing()
 {
-    writeAssociationFiles(listTypeAssociation());
+    modFileAssociations::writeAssociationFiles(modFileAssociations::listTypeAssociation());
     const QStringList written = {packagePath(), entryPath(), iconPath()};
     for (const QString &path : written)
         makeOld(path);
 
-    registerListType();
-    const AssociationWrites again = writeAssociationFiles(listTypeAssociation());
+    modFileAssociations::registerListType();
+    const AssociationWrites again =
+        modFileAssociations::writeAssociationFiles(modFileAssociations::listTypeAssociation());
     QVERIFY(!again.any());
     for (const QString &path : written)
         QCOMPARE(modified(path), OldTime);
@@ -157,19 +158,19 @@ void TestFileAssociation::secondRegistrationWritesNothing()
 void TestFileAssociation::changedFileIsWrittenAgain()
 {
     AssociationInfo info = plainInfo();
-    writeAssociationFiles(info);
+    modFileAssociations::writeAssociationFiles(info);
     const QByteArray entry = TestFiles::read(entryPath());
     QVERIFY(TestFiles::write(entryPath(), "[Desktop Entry]\nName=Someone else\n"));
     makeOld(packagePath());
 
-    const AssociationWrites writes = writeAssociationFiles(info);
+    const AssociationWrites writes = modFileAssociations::writeAssociationFiles(info);
     QVERIFY(writes.desktopEntry);
     QVERIFY(!writes.mimePackage);
     QCOMPARE(TestFiles::read(entryPath()), entry);
     QCOMPARE(modified(packagePath()), OldTime);
 
     info.fullName = QStringLiteral("Wortello Wortliste");
-    QVERIFY(writeAssociationFiles(info).mimePackage);
+    QVERIFY(modFileAssociations::writeAssociationFiles(info).mimePackage);
     QVERIFY(TestFiles::read(packagePath()).contains("<comment>Wortello Wortliste</comment>"));
 }
 
@@ -179,9 +180,9 @@ void TestFileAssociation::installedFilesMatchTheRegistration()
     // from the command, which there is the installed program found on the PATH.
     const QString resources = QFINDTESTDATA("../../resources");
     QVERIFY(!resources.isEmpty());
-    AssociationInfo info = listTypeAssociation();
+    AssociationInfo info = modFileAssociations::listTypeAssociation();
     info.commandLines = {QStringLiteral("wortello %f")};
-    writeAssociationFiles(info);
+    modFileAssociations::writeAssociationFiles(info);
     QCOMPARE(TestFiles::read(packagePath()), TestFiles::read(resources + QStringLiteral("/wortello-list.xml")));
     QCOMPARE(TestFiles::read(entryPath()), TestFiles::read(resources + QStringLiteral("/wortello.desktop")));
 }
@@ -226,7 +227,7 @@ void TestFileAssociation::fieldRules()
         info.iconPath = m_data->path() + QStringLiteral("/source/") + icon;
         QVERIFY(TestFiles::write(info.iconPath, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
     }
-    const AssociationWrites writes = writeAssociationFiles(info);
+    const AssociationWrites writes = modFileAssociations::writeAssociationFiles(info);
     QVERIFY(writes.mimePackage && writes.desktopEntry);
     QCOMPARE(writes.icon, iconWritten);
 
@@ -250,26 +251,26 @@ void TestFileAssociation::svgIconGoesIntoTheUserTheme()
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";
     info.iconPath = m_data->path() + QStringLiteral("/source/Kestrel-Icon.SVG");
     QVERIFY(TestFiles::write(info.iconPath, svg));
-    QVERIFY(writeAssociationFiles(info).icon);
+    QVERIFY(modFileAssociations::writeAssociationFiles(info).icon);
     const QString themed = dataPath(QStringLiteral("icons/hicolor/scalable/apps/Kestrel-Icon.svg"));
     QCOMPARE(TestFiles::read(themed), svg);
     QVERIFY(TestFiles::read(entryPath()).contains("\nIcon=Kestrel-Icon\n"));
     QVERIFY(TestFiles::read(packagePath()).contains("<icon name=\"Kestrel-Icon\"/>"));
     makeOld(themed);
-    QVERIFY(!writeAssociationFiles(info).icon);
+    QVERIFY(!modFileAssociations::writeAssociationFiles(info).icon);
     QCOMPARE(modified(themed), OldTime);
 
     // An icon that cannot be read is still named (an installed copy may exist); nothing is copied.
     QVERIFY(QFile::remove(themed));
     info.iconPath = QStringLiteral(":/no/such/kestrel-icon.svg");
-    QVERIFY(!writeAssociationFiles(info).icon);
+    QVERIFY(!modFileAssociations::writeAssociationFiles(info).icon);
     QVERIFY(!QFile::exists(dataPath(QStringLiteral("icons/hicolor/scalable/apps/kestrel-icon.svg"))));
     QVERIFY(TestFiles::read(entryPath()).contains("\nIcon=kestrel-icon\n"));
 
     // Other pictures are named by their path.
     info.iconPath = m_data->path() + QStringLiteral("/source/list.png");
     QVERIFY(TestFiles::write(info.iconPath, "png"));
-    QVERIFY(!writeAssociationFiles(info).icon);
+    QVERIFY(!modFileAssociations::writeAssociationFiles(info).icon);
     QVERIFY(TestFiles::read(entryPath()).contains("\nIcon=" + info.iconPath.toUtf8() + "\n"));
     QVERIFY(!TestFiles::read(packagePath()).contains("<icon "));
 }
@@ -280,7 +281,7 @@ void TestFileAssociation::verbsBecomeExecAndActions()
     info.commands = {QStringLiteral("Print"), QStringLiteral("open"), QStringLiteral("Print")};
     info.commandLines = {QStringLiteral("lp %f"), QStringLiteral("/usr/bin/wortello %f"),
                          QStringLiteral("lp -n 2 %f")};
-    writeAssociationFiles(info);
+    modFileAssociations::writeAssociationFiles(info);
     const QByteArray entry = TestFiles::read(entryPath());
     QVERIFY(entry.contains("\nExec=/usr/bin/wortello %f\n"));
     QVERIFY(entry.contains("\nActions=Print;Print2;\n"));
@@ -290,14 +291,14 @@ void TestFileAssociation::verbsBecomeExecAndActions()
     // A verb without its command line is left out rather than read past the end.
     info.commands = {QStringLiteral("Open"), QStringLiteral("Print")};
     info.commandLines = {QStringLiteral("/usr/bin/wortello %f")};
-    writeAssociationFiles(info);
+    modFileAssociations::writeAssociationFiles(info);
     QVERIFY(!TestFiles::read(entryPath()).contains("Action"));
 
     // Without any verb there is nothing to start: the type alone is registered.
     QVERIFY(QFile::remove(entryPath()));
     info.commands.clear();
     info.commandLines.clear();
-    const AssociationWrites writes = writeAssociationFiles(info);
+    const AssociationWrites writes = modFileAssociations::writeAssociationFiles(info);
     QVERIFY(!writes.desktopEntry);
     QVERIFY(!QFile::exists(entryPath()));
     QVERIFY(QFile::exists(packagePath()));
@@ -307,11 +308,11 @@ void TestFileAssociation::unnamedTypeWritesNothing()
 {
     AssociationInfo info = plainInfo();
     info.properName = QStringLiteral(" - ");
-    QVERIFY(!writeAssociationFiles(info).any());
+    QVERIFY(!modFileAssociations::writeAssociationFiles(info).any());
     QVERIFY(QDir(m_data->path()).isEmpty());
-    QCOMPARE(mimeTypeForProperName(QStringLiteral("WortelloList")),
+    QCOMPARE(modFileAssociations::mimeTypeForProperName(QStringLiteral("WortelloList")),
              QStringLiteral("application/x-wortello-list"));
-    QCOMPARE(mimeTypeForProperName(QStringLiteral("Kestrel Word_List2")),
+    QCOMPARE(modFileAssociations::mimeTypeForProperName(QStringLiteral("Kestrel Word_List2")),
              QStringLiteral("application/x-kestrel-word-list2"));
 }
 
@@ -336,15 +337,16 @@ void TestFileAssociation::quoteExecArgument()
 {
     QFETCH(QString, argument);
     QFETCH(QString, quoted);
-    QCOMPARE(::quoteExecArgument(argument), quoted);
+    QCOMPARE(modFileAssociations::quoteExecArgument(argument), quoted);
 }
 
 void TestFileAssociation::execLineIsEscapedForTheEntry()
 {
     AssociationInfo info = plainInfo();
-    info.commandLines = {::quoteExecArgument(QStringLiteral("/opt/a\\b $c/wortello"))
-                         + QStringLiteral(" %f")};
-    writeAssociationFiles(info);
+    info.commandLines = {
+        modFileAssociations::quoteExecArgument(QStringLiteral("/opt/a\\b $c/wortello"))
+        + QStringLiteral(" %f")};
+    modFileAssociations::writeAssociationFiles(info);
     // The quoting's backslashes are doubled again by the escapes of the entry's string values.
     QVERIFY(TestFiles::read(entryPath()).contains("\nExec=\"/opt/a\\\\\\\\b \\\\$c/wortello\" %f\n"));
 
@@ -369,7 +371,8 @@ void TestFileAssociation::xdgMimeNamesTheType()
         QSKIP("needs xdg-mime, update-mime-database and mimetype (xdg-utils, shared-mime-info, "
               "libfile-mimeinfo-perl)");
 
-    QVERIFY(writeAssociationFiles(listTypeAssociation()).mimePackage);
+    QVERIFY(modFileAssociations::writeAssociationFiles(modFileAssociations::listTypeAssociation())
+                .mimePackage);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_data->path());
     for (const char *desktopVariable : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
@@ -414,7 +417,8 @@ void TestFileAssociation::fullDiskKeepsTheRegistration()
     QVERIFY(TestFiles::write(icon, oldIcon));
     QVERIFY(disk.leaveFreeBlocks(0));
 
-    const AssociationWrites writes = writeAssociationFiles(listTypeAssociation());
+    const AssociationWrites writes =
+        modFileAssociations::writeAssociationFiles(modFileAssociations::listTypeAssociation());
 
     QCOMPARE(TestFiles::read(package), oldPackage);
     QCOMPARE(TestFiles::read(entry), oldEntry);

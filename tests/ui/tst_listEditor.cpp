@@ -1287,7 +1287,8 @@ void TestListEditor::failedSaveKeepsListAndFile()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.constFirst().startsWith(QStringLiteral("Cannot save|")),
              qPrintable(messages.constFirst()));
-    QVERIFY2(messages.constFirst().contains(fileNameOf(bad)), qPrintable(messages.constFirst()));
+    QVERIFY2(messages.constFirst().contains(modFileFunctions::fileNameOf(bad)),
+             qPrintable(messages.constFirst()));
     QCOMPARE(m_prompter.calls.last().icon, Prompter::Icon::Error);
     QCOMPARE(TestFiles::read(bad), before);
     QCOMPARE(m_editor->currentFileName(), big);

@@ -167,7 +167,7 @@ void tst_listGateway::write()
     QCOMPARE(saved, reachable && storable);
     QCOMPARE(QFile::exists(path), saved);
     if (saved)
-        QCOMPARE(readWordList(path).pairs, rows);
+        QCOMPARE(modFileFunctions::readWordList(path).pairs, rows);
 }
 
 void tst_listGateway::anUnchangedListIsNotReadAgain()

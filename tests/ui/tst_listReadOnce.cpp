@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(f.text("numWordsd"), QStringLiteral("1 words"));
 
         if (!changed.isEmpty()) {
-            QVERIFY(writeWordList(path, changed).ok());
+            QVERIFY(modFileFunctions::writeWordList(path, changed).ok());
             if (keepModificationTime) {
                 QFile file(path);
                 QVERIFY(file.open(QIODevice::ReadWrite));

@@ -532,12 +532,13 @@ void tst_mainWindow::commandLine()
     for (const QByteArray &argument : argv)
         pointers.append(argument.constData());
 
-    const CommandLineList line = readCommandLine(int(pointers.size()), pointers.constData());
+    const CommandLineList line =
+        modMain::readCommandLine(int(pointers.size()), pointers.constData());
     QCOMPARE(line.text, QString(text).replace(QLatin1Char('%'), dir.path()));
     QCOMPARE(line.namesList, namesList);
     QCOMPARE(line.unreachableName, unreachable);
     if (!unreachable.isEmpty()) {
-        QCOMPARE(unreachableNameMessage(unreachable),
+        QCOMPARE(modMain::unreachableNameMessage(unreachable),
                  QStringLiteral("The name of the file '\u00e4pfel.lst' is not in UTF-8, so "
                                 "Wortello cannot open it. Rename the file, then open it again."));
     } else if (namesList && QFile::exists(line.text)) {

@@ -169,10 +169,14 @@ void tst_mistakeLine::reviewNamesTheLatestMistakeOfEachPair()
     QVERIFY2(modals.allHandled(), qPrintable(modals.pending().join(u',')));
 
     // Each row's tooltip shows its entry and, under it, the mistake of the last wrong attempt.
-    QCOMPARE(germanTips, (QStringList{literalToolTip("der Hund\nArticle: der, not die"),
-                                      literalToolTip("die Katze\nNouns take their article: die Katze")}));
-    QCOMPARE(englishTips, (QStringList{literalToolTip("the dog\nArticle: der, not die"),
-                                       literalToolTip("the cat\nNouns take their article: die Katze")}));
+    QCOMPARE(germanTips,
+             (QStringList{modFormFunctions::literalToolTip("der Hund\nArticle: der, not die"),
+                          modFormFunctions::literalToolTip(
+                              "die Katze\nNouns take their article: die Katze")}));
+    QCOMPARE(englishTips,
+             (QStringList{modFormFunctions::literalToolTip("the dog\nArticle: der, not die"),
+                          modFormFunctions::literalToolTip(
+                              "the cat\nNouns take their article: die Katze")}));
 }
 
 WORTELLO_TEST_MAIN(tst_mistakeLine)

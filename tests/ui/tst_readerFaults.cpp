@@ -51,8 +51,9 @@ void tst_readerFaults::everyReader_data()
 
     QTest::newRow("missing file") << QByteArray() << "missing" << -1 << QString();
     QTest::newRow("a folder") << QByteArray() << "folder" << -1 << QString();
-    QTest::newRow("binary file") << binary << "file" << parseWordList(binary).pairs.size()
-                                 << parseWordList(binary).pairs.value(0).german;
+    QTest::newRow("binary file") << binary << "file"
+                                 << modFileFunctions::parseWordList(binary).pairs.size()
+                                 << modFileFunctions::parseWordList(binary).pairs.value(0).german;
     QTest::newRow("40000 pairs") << pairsBytes(40000) << "file" << -1 << QString();
     QTest::newRow("one 10 MB line") << QByteArray(10 * 1024 * 1024, 'a') << "file" << -1 << QString();
     QTest::newRow("CR-only line ends") << QByteArray("der Hund\rthe dog\rgehen\rto go\r") << "file"
@@ -127,7 +128,7 @@ void tst_readerFaults::everyReader()
             QCOMPARE(prompter.calls.size(), 1);
             QVERIFY(!finder.findChild<QLabel *>(QStringLiteral("lblWholeWord"))->isEnabled());
         } else {
-            QCOMPARE(finder.nouns(), nounsOf(readWordList(path).pairs));
+            QCOMPARE(finder.nouns(), Finders::nounsOf(modFileFunctions::readWordList(path).pairs));
         }
     }
 }

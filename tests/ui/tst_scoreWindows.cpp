@@ -153,8 +153,8 @@ void TestScoreWindows::firstResultEntersSettingsStore()
         QCOMPARE(shownRows(window), QStringList{QStringLiteral("Anna,670/800")});
         QCOMPARE(boldRankShown(window), 1);
     }
-    QCOMPARE(getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
-                        QStringLiteral("s1"), QString()),
+    QCOMPARE(modRegistry::getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                     QStringLiteral("s1"), QString()),
              QStringLiteral("Anna,670/800"));
 
     // A later look at the table, as after a restart, finds the entry and marks nothing.

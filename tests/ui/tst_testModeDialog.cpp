@@ -64,8 +64,8 @@ void typeNumber(QWidget *window, const QString &keys)
 
 QString stored(const char *name)
 {
-    return getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
-                      QString::fromLatin1(name), QStringLiteral("unset"));
+    return modRegistry::getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                   QString::fromLatin1(name), QStringLiteral("unset"));
 }
 
 struct Options
@@ -295,7 +295,7 @@ void TestTestModeDialog::okWritesStateAndSettings()
 
     // The next start reads the same choices back.
     TestState next = firstStart(10);
-    loadTestModes(next);
+    modLoadTestModes::loadTestModes(next);
     QCOMPARE(next.ModeIsPractice, false);
     QCOMPARE(next.doRandom, false);
     QCOMPARE(next.askEnglish, false);

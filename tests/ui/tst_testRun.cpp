@@ -133,7 +133,7 @@ void tst_testRun::sequentialPracticeWithOneWrongAnswer()
     QCOMPARE(f.endWindows.seen, (QStringList{"frmScoreName", "frmScore", "frmWrongWords"}));
 
     // n 4, c 3, L 2, t 12 over 3 pairs: (3 + 2 + 0 + 3 / 1) x 10; speed counts one answer a pair.
-    QCOMPARE(w.state().scoFinalScore, computeFinalScore(4, 3, 2, 12, 3));
+    QCOMPARE(w.state().scoFinalScore, modMathFunctions::computeFinalScore(4, 3, 2, 12, 3));
     QCOMPARE(w.state().scoFinalScore, 80);
     QCOMPARE(f.text("txtCorrect"), QStringLiteral("3"));
     QCOMPARE(f.text("txtWrong"), QStringLiteral("1"));
@@ -551,7 +551,7 @@ void tst_testRun::clockTicksAlsoDuringFeedback()
     f.answer(QStringLiteral("falsch"));
     QVERIFY(modals.allHandled());
     QVERIFY(secondsBeforeClose > secondsAtOpen);
-    QCOMPARE(shownBeforeClose, formatElapsed(secondsBeforeClose));
+    QCOMPARE(shownBeforeClose, modClockFunctions::formatElapsed(secondsBeforeClose));
     QVERIFY(f.clock()->isActive());
 }
 

@@ -131,7 +131,7 @@ void TestWrongWords::rowsAndSavedFileKeepGermanFirst()
     QCOMPARE(prompter.fileAtMessage, QList<QByteArray>{SavedBytes});
 
     // The saved list opens again as the same pairs.
-    const ListResult read = readWordList(path);
+    const ListResult read = modFileFunctions::readWordList(path);
     QVERIFY(read.ok());
     QCOMPARE(read.pairs.size(), 2);
     QCOMPARE(read.pairs.at(1), (WordPair{QStringLiteral("die T\u00fcr"), QStringLiteral("door")}));
@@ -206,7 +206,8 @@ void TestWrongWords::failedSaveNamesFileAndKeepsRows()
     const ScriptedPrompter::Call &shown = prompter.calls.at(1);
     QCOMPARE(shown.icon, Prompter::Icon::Error);
     QCOMPARE(shown.title, QStringLiteral("Error"));
-    QVERIFY2(shown.text.contains(u'\'' + fileNameOf(path) + u'\''), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(u'\'' + modFileFunctions::fileNameOf(path) + u'\''),
+             qPrintable(shown.text));
     QVERIFY(!prompter.messageTexts().contains(QStringLiteral("List saved successfully")));
     if (target != QLatin1String("missingFolder"))
         QCOMPARE(TestFiles::read(path), old);

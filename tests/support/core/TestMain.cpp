@@ -22,7 +22,7 @@ void prepareTestEnvironment()
 
 void clearSettings()
 {
-    QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    QSettings settings(modRegistry::settingsFilePath(), QSettings::IniFormat);
     settings.clear();
     settings.sync();
 }

@@ -14,11 +14,11 @@ int main(int argc, char **argv)
     const WordList rows{{QStringLiteral("der Hund"), QStringLiteral("the dog")},
                         {QStringLiteral("die Katze"), QStringLiteral("the cat")}};
     const QString path = QString::fromLocal8Bit(argv[1]);
-    const ListResult written = writeWordList(path, rows);
+    const ListResult written = modFileFunctions::writeWordList(path, rows);
     if (written.ok()) {
         std::puts("saved");
         return 0;
     }
-    std::puts(listMessage(written, path).toLocal8Bit().constData());
+    std::puts(modFileFunctions::listMessage(written, path).toLocal8Bit().constData());
     return 1;
 }
