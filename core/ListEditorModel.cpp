@@ -24,8 +24,9 @@ bool beginsWithQuote(const QString &entry)
 
 QString listTooLongText(qsizetype pairs)
 {
-    return QStringLiteral("The list would hold %1 word pairs, but a word list holds at most %2. "
-                          "Nothing was loaded.")
+    return ListEditorModel::tr(
+               "The list would hold %1 word pairs, but a word list holds at most %2. "
+               "Nothing was loaded.")
         .arg(pairs)
         .arg(MaxWordPairs);
 }
@@ -61,7 +62,7 @@ void ListEditorModel::setSelectedRow(int row)
 
 QString ListEditorModel::countLabel() const
 {
-    return QString::number(count()) + QStringLiteral(" words");
+    return QString::number(count()) + tr(" words");
 }
 
 bool ListEditorModel::load(const WordList &pairs, LoadMode mode, QString *error)
@@ -102,18 +103,18 @@ bool ListEditorModel::add(QString germanInput, QString englishInput, EditorPromp
     for (const QString &input : {germanInput, englishInput}) {
         const QString entry = modStringFunctions::trimSpaces(input);
         if (!modFileFunctions::canEncodeWindows1252(entry)) {
-            prompts.warn(QStringLiteral("'%1' contains a character that a word list file cannot "
-                                        "store. The words were not added.")
+            prompts.warn(tr("'%1' contains a character that a word list file cannot "
+                            "store. The words were not added.")
                              .arg(entry),
-                         QStringLiteral("Invalid Character"));
+                         tr("Invalid Character"));
             return false;
         }
         if (beginsWithQuote(entry)) {
-            prompts.warn(QStringLiteral("'%1' begins with a double quote, which a word list file "
-                                        "cannot store at the start of a word. The words were not "
-                                        "added.")
+            prompts.warn(tr("'%1' begins with a double quote, which a word list file "
+                            "cannot store at the start of a word. The words were not "
+                            "added.")
                              .arg(entry),
-                         QStringLiteral("Invalid Character"));
+                         tr("Invalid Character"));
             return false;
         }
     }
@@ -123,10 +124,10 @@ bool ListEditorModel::add(QString germanInput, QString englishInput, EditorPromp
         return false;
 
     if (count() >= MaxWordPairs) {
-        prompts.warn(QStringLiteral("The list already holds %1 word pairs, the most a word list can "
-                                    "hold. The words were not added.")
+        prompts.warn(tr("The list already holds %1 word pairs, the most a word list can "
+                        "hold. The words were not added.")
                          .arg(MaxWordPairs),
-                     QStringLiteral("List Full"));
+                     tr("List Full"));
         return false;
     }
 
@@ -148,8 +149,7 @@ QString ListEditorModel::offerNounCapital(const QString &germanInput, EditorProm
     // A capital the file cannot store (µ has a Greek one) is no form worth offering.
     if (!modFileFunctions::canEncodeWindows1252(capitalised))
         return germanInput;
-    if (prompts.askYesNo(QStringLiteral("Do you mean, ") + capitalised + u'?',
-                         QStringLiteral("Capitalize Noun?")))
+    if (prompts.askYesNo(tr("Do you mean, ") + capitalised + u'?', tr("Capitalize Noun?")))
         return capitalised;
     return germanInput;
 }
@@ -167,22 +167,20 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
 
     if (!germanKnown && !englishKnown) {
         if (modStringFunctions::isCapitalAt(germanInput, 1)
-            && prompts.askYesNo(QStringLiteral("Is '") + g + QStringLiteral("' a noun?"),
-                                QStringLiteral("Noun?"))) {
+            && prompts.askYesNo(tr("Is '") + g + tr("' a noun?"), tr("Noun?"))) {
             germanInput = prompts.chooseArticle() + u' ' + germanInput;
         }
         const QString g2 = modStringFunctions::trimSpaces(germanInput);
         if (!modGerLanguage::isNoun(g2)
             || !modGerLanguage::sameNounInList(germanEntries(pairs), g2))
             return true;
-        prompts.warn(QStringLiteral("German word is already in the list with a different article"),
-                     QStringLiteral("Noun already in list"));
+        prompts.warn(tr("German word is already in the list with a different article"),
+                     tr("Noun already in list"));
         return false;
     }
 
     if (germanKnown && englishKnown) {
-        prompts.warn(QStringLiteral("Both words already exist in list"),
-                     QStringLiteral("Duplicate Words"));
+        prompts.warn(tr("Both words already exist in list"), tr("Duplicate Words"));
         return false;
     }
 
@@ -202,10 +200,10 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
     }
     setSelectedRow(row);
 
-    const QString question = u'\'' + known + QStringLiteral("' already exists in list.\r\n")
-                             + QStringLiteral("Would you like to change '") + oldPartner
-                             + QStringLiteral("' to '") + newPartner + u'?';
-    if (prompts.askYesNo(question, QStringLiteral("Change?"))) {
+    const QString question = u'\'' + known + tr("' already exists in list.\r\n")
+                             + tr("Would you like to change '") + oldPartner + tr("' to '")
+                             + newPartner + u'?';
+    if (prompts.askYesNo(question, tr("Change?"))) {
         WordPair changed = pairs.at(row);
         (germanKnown ? changed.english : changed.german) = newPartner;
         m_rows->setPair(row, changed);

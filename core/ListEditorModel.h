@@ -2,6 +2,7 @@
 
 #include "core/WordListModel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -25,6 +26,8 @@ enum class LoadMode { Replace, Append };
 // the model's own signals.
 class ListEditorModel
 {
+    Q_DECLARE_TR_FUNCTIONS(ListEditorModel)
+
 public:
     ListEditorModel();
     ~ListEditorModel();
