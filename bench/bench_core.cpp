@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +63,31 @@ void BM_ReadWordList(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadWordList)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+// The floor of the reader on a warm heap: the file's bytes already in memory and the place of
+// every entry already known, one string made for each entry.
+void BM_Floor_MakeStrings(benchmark::State &state)
+{
+    QFile file(benchListFile(Pairs));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    std::vector<std::pair<qsizetype, qsizetype>> entries; // begin, size
+    for (qsizetype begin = 0; begin < bytes.size();) {
+        qsizetype end = bytes.indexOf('\r', begin);
+        if (end < 0)
+            end = bytes.size();
+        entries.emplace_back(begin, end - begin);
+        begin = end + 2;
+    }
+    for (auto _ : state) {
+        QStringList strings;
+        strings.reserve(qsizetype(entries.size()));
+        for (const auto &[begin, size] : entries)
+            strings.append(QString::fromLatin1(bytes.constData() + begin, size));
+        benchmark::DoNotOptimize(strings);
+    }
+}
+BENCHMARK(BM_Floor_MakeStrings)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 // Floor of the writer: the same text encoded in one call and written with one QSaveFile.
 void BM_Floor_EncodeAndSave(benchmark::State &state)

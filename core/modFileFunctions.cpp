@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -281,6 +282,46 @@ struct Scan
     qsizetype where = 0; // start of the field that was refused
 };
 
+// The characters of every entry of a list read from a file, in one allocation: each entry is a
+// string that shares it, as copies of one string share theirs, and is followed by the 0 that
+// Qt keeps after a string's characters. A list of 32767 pairs is then one buffer instead of
+// 65534 allocations of 80 bytes for some 25 characters each, and the buffer is freed with the
+// last entry that uses it. Changing an entry gives it characters of its own, as changing a
+// shared string always does; while one entry alone is left it owns the whole buffer.
+class EntryBuffer
+{
+public:
+    // Room for `units` UTF-16 units in all, the 0 behind each entry included.
+    explicit EntryBuffer(qsizetype units)
+    {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(std::max<qsizetype>(units, 1));
+        Q_CHECK_PTR(header);
+        m_all = QString::DataPointer(header, data, 0);
+        m_next = data;
+        m_end = data + header->constAllocatedCapacity();
+    }
+
+    // Where the next entry's characters go.
+    char16_t *next() const { return m_next; }
+
+    // The `size` units written at next() as an entry of their own.
+    QString commit(qsizetype size)
+    {
+        Q_ASSERT(size >= 0 && m_next + size < m_end);
+        m_next[size] = 0;
+        QString::DataPointer entry(m_all); // one more user of the buffer
+        entry.ptr = m_next;
+        entry.size = size;
+        m_next += size + 1;
+        return QString(std::move(entry));
+    }
+
+private:
+    QString::DataPointer m_all; // the reader's own hold on the buffer, let go with it
+    char16_t *m_next = nullptr;
+    char16_t *m_end = nullptr;
+};
+
 // How the bytes of an entry become characters, and what the reader checks on them.
 class EntryRules
 {
@@ -313,15 +354,28 @@ public:
         return characters > MaxEntryLength;
     }
 
-    QString decode(Range range) const
+    // The entry's characters, written into `buffer`.
+    QString decode(Range range, EntryBuffer &buffer) const
     {
         if (range.size == 0)
             return {};
-        if (m_latin1)
-            return QString::fromLatin1(m_data + range.begin, range.size);
-        if (m_utf8)
-            return QString::fromUtf8(m_data + range.begin, range.size);
-        return fromWindows1252Bytes(m_data + range.begin, range.size);
+        const char *bytes = m_data + range.begin;
+        char16_t *out = buffer.next();
+        if (m_latin1) {
+            for (qsizetype i = 0; i < range.size; ++i)
+                out[i] = static_cast<unsigned char>(bytes[i]);
+            return buffer.commit(range.size);
+        }
+        if (m_utf8) {
+            // Each entry decodes as a text of its own, so a mark in front of it is dropped.
+            m_utf8Decoder.resetState();
+            QChar *end = m_utf8Decoder.appendToBuffer(reinterpret_cast<QChar *>(out),
+                                                      QByteArrayView(bytes, range.size));
+            return buffer.commit(reinterpret_cast<char16_t *>(end) - out);
+        }
+        for (qsizetype i = 0; i < range.size; ++i)
+            out[i] = Windows1252Table[static_cast<unsigned char>(bytes[i])];
+        return buffer.commit(range.size);
     }
 
     // A quote that is never closed swallows the rest of the file; across a line end that is no
@@ -338,6 +392,7 @@ private:
     const char *m_data;
     bool m_utf8;
     bool m_latin1; // no byte where Windows-1252 differs from Latin-1
+    mutable QStringDecoder m_utf8Decoder{QStringDecoder::Utf8};
 };
 
 // Splits the bytes into entries and hands every pair to `onPair` as two byte ranges. Works on
@@ -452,8 +507,11 @@ ListResult parseBytes(const QByteArray &bytes)
 
     WordList pairs;
     pairs.reserve(likelyPairs(data, size));
+    // An entry never has more UTF-16 units than bytes, and every entry but the last one of the
+    // file is followed by at least one byte (a comma or a line end) that its 0 can stand for.
+    EntryBuffer buffer(size + 1);
     const Scan scan = scanPairs(data, size, rules, [&](Range german, Range english) {
-        pairs.append(WordPair{rules.decode(german), rules.decode(english)});
+        pairs.append(WordPair{rules.decode(german, buffer), rules.decode(english, buffer)});
     });
     ListResult result = scanResult(scan, data);
     if (result.ok())

@@ -49,6 +49,7 @@ private slots:
     void exampleIsThe37Bytes();
     void parse_data();
     void parse();
+    void entriesReadBehaveAsStringsOfTheirOwn();
     void parseRefused_data();
     void parseRefused();
     void writeReadsBack_data();
@@ -188,6 +189,10 @@ void TestWordListFile::parse_data()
     QTest::newRow("encoded surrogate is no UTF-8")
         << QByteArray("\xED\xA0\x80\r\nx\r\n")
         << WordList{{QStringLiteral("\u00ED\u00A0\u20AC"), "x"}};
+    QTest::newRow("character beyond 16 bits, last in the file without line end")
+        << QByteArray("a,\xF0\x9D\x84\x9E") << WordList{{"a", QStringLiteral("\U0001D11E")}};
+    QTest::newRow("one-letter entries with nothing between them but commas")
+        << QByteArray("a,b,c,d") << WordList{{"a", "b"}, {"c", "d"}};
 }
 
 void TestWordListFile::parse()
@@ -198,6 +203,36 @@ void TestWordListFile::parse()
     const ListResult read = modFileFunctions::parseWordList(bytes);
     QVERIFY2(read.ok(), qPrintable(modFileFunctions::listMessage(read, {})));
     QCOMPARE(read.pairs, expected);
+    // Text handed on as UTF-16 (to the system, to fonts) is read up to a 0.
+    for (const WordPair &pair : read.pairs) {
+        for (const QString &entry : {pair.german, pair.english})
+            QCOMPARE(entry.utf16()[entry.size()], u'\0');
+    }
+}
+
+void TestWordListFile::entriesReadBehaveAsStringsOfTheirOwn()
+{
+    // Every entry of a read shares one block of characters with the others; none may notice.
+    QString kept;
+    {
+        ListResult read = modFileFunctions::parseWordList("der Hund\r\nthe dog\r\ndie Katze\r\n"
+                                                          "the cat\r\n");
+        QVERIFY(read.ok());
+        WordList copy = read.pairs;
+        read.pairs[0].english.append(QStringLiteral(" barks"));
+        read.pairs[1].german[0] = u'D';
+        QCOMPARE(read.pairs, (WordList{{"der Hund", "the dog barks"}, {"Die Katze", "the cat"}}));
+        QCOMPARE(copy, (WordList{{"der Hund", "the dog"}, {"die Katze", "the cat"}}));
+        kept = copy[0].german;
+    }
+    // The last entry left owns the block and grows over what its neighbours held.
+    QVERIFY(kept.isDetached());
+    kept.append(QStringLiteral(" und die Katze"));
+    QCOMPARE(kept, QStringLiteral("der Hund und die Katze"));
+    QCOMPARE(kept.utf16()[kept.size()], u'\0');
+    kept.squeeze();
+    kept.prepend(QStringLiteral("Da ist "));
+    QCOMPARE(kept, QStringLiteral("Da ist der Hund und die Katze"));
 }
 
 void TestWordListFile::parseRefused_data()
