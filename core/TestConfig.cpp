@@ -119,35 +119,29 @@ void TestConfig::apply(TestState &state) const
 
 QString TestConfig::wordsInListText() const
 {
-    return QString::number(m_totNum) + QCoreApplication::translate("TestConfig", " words in list");
+    return QString::number(m_totNum) + tr(" words in list");
 }
 
 QString TestConfig::description() const
 {
     if (m_practice) {
-        return m_random ? QCoreApplication::translate("TestConfig",
-                                                      "Asks all the words in random order until you get them all "
-                                                      "right. If you get a word wrong, it will ask you it again.")
-                        : QCoreApplication::translate("TestConfig",
-                                                      "Asks all the words in sequential order until you get them "
-                                                      "all right. If you get a word wrong, it will ask you it again.");
+        return m_random ? tr("Asks all the words in random order until you get them all "
+                             "right. If you get a word wrong, it will ask you it again.")
+                        : tr("Asks all the words in sequential order until you get them "
+                             "all right. If you get a word wrong, it will ask you it again.");
     }
     if (!m_all && !m_numberText.isEmpty()) {
-        return m_random ? QCoreApplication::translate("TestConfig", "Asks ") + m_numberText
-                              + QCoreApplication::translate("TestConfig",
-                                                            " words selected randomly. If you get a word wrong, "
-                                                            "it will not be asked again.")
-                        : QCoreApplication::translate("TestConfig", "Asks ") + m_numberText
-                              + QCoreApplication::translate("TestConfig",
-                                                            " words in sequential order. If you get a word "
-                                                            "wrong, it will not be asked again.");
+        return m_random ? tr("Asks ") + m_numberText
+                              + tr(" words selected randomly. If you get a word wrong, "
+                                   "it will not be asked again.")
+                        : tr("Asks ") + m_numberText
+                              + tr(" words in sequential order. If you get a word "
+                                   "wrong, it will not be asked again.");
     }
-    return m_random ? QCoreApplication::translate("TestConfig",
-                                                  "Asks all the words in random order. If you get a word wrong, "
-                                                  "it will not be asked again.")
-                    : QCoreApplication::translate("TestConfig",
-                                                  "Asks all the words in sequential order. If you get a word "
-                                                  "wrong, it will not be asked again.");
+    return m_random ? tr("Asks all the words in random order. If you get a word wrong, "
+                         "it will not be asked again.")
+                    : tr("Asks all the words in sequential order. If you get a word "
+                         "wrong, it will not be asked again.");
 }
 
 QString TestConfig::correctNumberText(const QString &text, int totNum)

@@ -2,11 +2,14 @@
 
 #include "core/TestState.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The state and rules of the "Configure Test" dialog, apart from its window.
 class TestConfig
 {
+    Q_DECLARE_TR_FUNCTIONS(TestConfig)
+
 public:
     // Reads the main window's state, in the order the dialog opens.
     void open(const TestState &state);

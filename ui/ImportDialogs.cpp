@@ -5,18 +5,24 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+namespace {
+// Texts shown to the learner, in the translation context of this module.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportDialogs)
+};
+} // namespace
+
 namespace ImportDialogs {
 
 QString importFileName(QWidget *parent)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("ImportDialogs", ImportTitle));
+    QFileDialog dialog(parent, Texts::tr(ImportTitle));
     dialog.setObjectName(QStringLiteral("dlgImportWords"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QCoreApplication::translate("ImportDialogs",
-                                                       "Text files (*.txt *.csv *.tsv)"),
-                           QCoreApplication::translate("ImportDialogs", "KVTML files (*.kvtml)"),
-                           QCoreApplication::translate("ImportDialogs", "All files (*)")});
+    dialog.setNameFilters({Texts::tr("Text files (*.txt *.csv *.tsv)"),
+                           Texts::tr("KVTML files (*.kvtml)"), Texts::tr("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -24,12 +30,11 @@ QString importFileName(QWidget *parent)
 
 QString exportFileName(QWidget *parent, const QString &prefill)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("ImportDialogs", ExportTitle));
+    QFileDialog dialog(parent, Texts::tr(ExportTitle));
     dialog.setObjectName(QStringLiteral("dlgExportWords"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QCoreApplication::translate("ImportDialogs",
-                                                     "Tab-separated text (*.txt *.tsv)"));
+    dialog.setNameFilter(Texts::tr("Tab-separated text (*.txt *.tsv)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (!prefill.isEmpty())
         dialog.selectFile(prefill);
@@ -55,9 +60,8 @@ QString askGermanLanguage(QWidget *parent, const QString &fileName,
 
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgGermanLanguage"));
-    dialog.setWindowTitle(QCoreApplication::translate("ImportDialogs", ImportTitle));
-    dialog.setLabelText(QCoreApplication::translate("ImportDialogs",
-                                                    "Which language of '%1' is German?").arg(fileName));
+    dialog.setWindowTitle(Texts::tr(ImportTitle));
+    dialog.setLabelText(Texts::tr("Which language of '%1' is German?").arg(fileName));
     dialog.setComboBoxItems(items);
     dialog.setComboBoxEditable(false);
     if (dialog.exec() != QDialog::Accepted)
@@ -70,7 +74,7 @@ void showSummary(QWidget *parent, const QString &text, const QStringList &skippe
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("msgImportSummary"));
-    box.setWindowTitle(QCoreApplication::translate("ImportDialogs", ImportTitle));
+    box.setWindowTitle(Texts::tr(ImportTitle));
     box.setIcon(skipped.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -7,6 +7,14 @@
 #include <QUrl>
 #include <QMessageBox>
 
+namespace {
+// Texts shown to the learner, in the translation context of this module.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Prompter)
+};
+} // namespace
+
 void Prompter::information(QWidget *parent, const QString &text, const QString &title)
 {
     message(parent, text, title, Icon::Information, Buttons::Ok);
@@ -68,7 +76,7 @@ QString runFileDialog(QWidget *parent, const QString &title, const QString &pref
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(QCoreApplication::translate("Prompter", WordListFilter));
+    dialog.setNameFilter(Texts::tr(WordListFilter));
     dialog.setDefaultSuffix(QStringLiteral("lst"));
     // The sample lists that come with the program sit in the side bar; until a file has been
     // chosen in this run, and with no list to start from, an Open dialog starts among them.
@@ -93,14 +101,12 @@ QString runFileDialog(QWidget *parent, const QString &title, const QString &pref
 
 QString QtPrompter::openFileName(QWidget *parent, const QString &title, const QString &prefill)
 {
-    return runFileDialog(parent, title.isEmpty() ? QCoreApplication::translate("Prompter",
-                                                                               "Open") : title, prefill, false);
+    return runFileDialog(parent, title.isEmpty() ? Texts::tr("Open") : title, prefill, false);
 }
 
 QString QtPrompter::saveFileName(QWidget *parent, const QString &title, const QString &prefill)
 {
-    return runFileDialog(parent, title.isEmpty() ? QCoreApplication::translate("Prompter",
-                                                                               "Save As") : title, prefill, true);
+    return runFileDialog(parent, title.isEmpty() ? Texts::tr("Save As") : title, prefill, true);
 }
 
 Prompter &defaultPrompter()

@@ -16,7 +16,7 @@
 
 QString versionText()
 {
-    return QCoreApplication::translate("frmAbout", "Version %1.%2%3")
+    return frmAbout::tr("Version %1.%2%3")
         .arg(wortello::VersionMajor)
         .arg(wortello::VersionMinor)
         .arg(wortello::VersionRevision);

@@ -21,17 +21,17 @@ namespace {
 
 QString NoListOpen()
 {
-    return QCoreApplication::translate("frmFindArticle", "No list open");
+    return frmFindArticle::tr("No list open");
 }
 
 QString NoNounsInList()
 {
-    return QCoreApplication::translate("frmFindArticle", "No nouns in list");
+    return frmFindArticle::tr("No nouns in list");
 }
 
 QString NotFound()
 {
-    return QCoreApplication::translate("frmFindArticle", "Not found");
+    return frmFindArticle::tr("Not found");
 }
 
 

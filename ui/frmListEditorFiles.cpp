@@ -14,17 +14,17 @@
 namespace {
 QString Caption()
 {
-    return QCoreApplication::translate("frmListEditor", "ListEditor");
+    return frmListEditor::tr("ListEditor");
 }
 
 QString CaptionPrefix()
 {
-    return QCoreApplication::translate("frmListEditor", "ListEditor - ");
+    return frmListEditor::tr("ListEditor - ");
 }
 
 QString CannotSaveTitle()
 {
-    return QCoreApplication::translate("frmListEditor", "Cannot save");
+    return frmListEditor::tr("Cannot save");
 }
 
 } // namespace

@@ -35,21 +35,21 @@ bool looksLikeKvtml(const QString &path, const QByteArray &bytes)
 QString summaryText(const QString &name, const WordImport::Result &result)
 {
     const qsizetype imported = result.pairs.size();
-    QString text = imported == 0 ? QCoreApplication::translate("frmListEditor",
-                                                               "No word pairs were imported from '%1'.").arg(name)
-        : imported == 1 ? QCoreApplication::translate("frmListEditor",
-                                                      "1 word pair was imported from '%1'.").arg(name)
-                        : QCoreApplication::translate("frmListEditor",
-                                                      "%1 word pairs were imported from '%2'.").arg(imported).arg(name);
+    QString text =
+        imported == 0 ? frmListEditor::tr("No word pairs were imported from '%1'.").arg(name)
+        : imported == 1
+            ? frmListEditor::tr("1 word pair was imported from '%1'.").arg(name)
+            : frmListEditor::tr("%1 word pairs were imported from '%2'.").arg(imported).arg(name);
     const qsizetype skipped = result.skipped.size();
     if (skipped > 0) {
         const bool lines = result.numbering == WordImport::Result::Numbering::Line;
-        const QString what = skipped == 1 ? (lines ? QCoreApplication::translate("frmListEditor", "1 line was") : QCoreApplication::translate("frmListEditor", "1 entry was"))
-                                          : QCoreApplication::translate("frmListEditor",
-                                                                        "%1 %2 were").arg(skipped).arg(
-                                                lines ? QCoreApplication::translate("frmListEditor", "lines") : QCoreApplication::translate("frmListEditor", "entries"));
-        text += u'\n' + what + QCoreApplication::translate("frmListEditor",
-                                                           " left out; the details say why.");
+        const QString what =
+            skipped == 1
+                ? (lines ? frmListEditor::tr("1 line was") : frmListEditor::tr("1 entry was"))
+                : frmListEditor::tr("%1 %2 were")
+                      .arg(skipped)
+                      .arg(lines ? frmListEditor::tr("lines") : frmListEditor::tr("entries"));
+        text += u'\n' + what + frmListEditor::tr(" left out; the details say why.");
     }
     return text;
 }

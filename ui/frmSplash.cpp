@@ -28,11 +28,11 @@ QFont serif(double pointSize, bool bold)
 QString platformText()
 {
 #if defined(Q_OS_WIN)
-    return QCoreApplication::translate("frmSplash", "for Windows");
+    return frmSplash::tr("for Windows");
 #elif defined(Q_OS_MACOS)
-    return QCoreApplication::translate("frmSplash", "for macOS");
+    return frmSplash::tr("for macOS");
 #else
-    return QCoreApplication::translate("frmSplash", "for Linux");
+    return frmSplash::tr("for Linux");
 #endif
 }
 

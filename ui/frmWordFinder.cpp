@@ -41,7 +41,7 @@ constexpr int ButtonHeight = 375;
 
 QString NoItemsFound()
 {
-    return QCoreApplication::translate("frmWordFinder", "No items found");
+    return frmWordFinder::tr("No items found");
 }
 
 

@@ -30,22 +30,22 @@ namespace {
 
 QString Caption()
 {
-    return QCoreApplication::translate("frmWortello", "Wortello");
+    return frmWortello::tr("Wortello");
 }
 
 QString CaptionPrefix()
 {
-    return QCoreApplication::translate("frmWortello", "Wortello - ");
+    return frmWortello::tr("Wortello - ");
 }
 
 QString StartCaption()
 {
-    return QCoreApplication::translate("frmWortello", "Start Test");
+    return frmWortello::tr("Start Test");
 }
 
 QString EndCaption()
 {
-    return QCoreApplication::translate("frmWortello", "End Test");
+    return frmWortello::tr("End Test");
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align,
@@ -354,18 +354,12 @@ bool frmWortello::doOpen()
 {
     if (m_listFileName.isEmpty())
         return false;
-    // The whole list is read once here: its count is shown now, and the test that usually
-    // follows takes the pairs as they are unless the file has changed in between.
-    const FileStamp stamp = FileStamp::of(m_listFileName);
-    ListResult read = ListGateway::read(this, m_prompter, m_listFileName, {});
-    if (!read.ok()) {
-        // A file that is there but cannot be read to its end is no list to test on.
-        if (!read.notFound())
-            m_openedList = {};
+    // The whole list is read here for its count; the test that usually follows gets the same
+    // pairs from the gateway without reading the file again, unless it has changed in between.
+    const ListResult read = ListGateway::read(this, m_prompter, m_listFileName, {});
+    if (!read.ok())
         return false;
-    }
     m_state.totNum = int(read.pairs.size());
-    m_openedList = {m_listFileName, stamp, std::move(read.pairs)};
 
     modFormFunctions::setCaptionFromFile(this, CaptionPrefix(), m_listFileName);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/FileStamp.h"
 #include "core/modFileFunctions.h"
 #include "core/TestEngine.h"
 #include "core/TestState.h"
@@ -147,13 +146,6 @@ private:
     // The list editor hands this back when its list has no file; it outlives the editor.
     QString m_fallbackPath;
     bool m_centred = false;
-    // The pairs read when the list was opened, kept for the test that follows.
-    struct OpenedList
-    {
-        QString path;
-        FileStamp stamp;
-        WordList pairs;
-    } m_openedList;
     QRectF m_clientTwips;
     double m_guessHeightBeforeLarge = 285;
 

@@ -24,18 +24,9 @@ bool frmWortello::startTestPrep()
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
 
-    // The list is read again in full, so that changes saved in the editor are picked up, unless
-    // it is the very file that was just read on opening and can still be opened.
-    ListResult read;
-    if (m_openedList.path == m_listFileName && m_openedList.stamp.stillDescribes(m_listFileName)
-        && modFileFunctions::fileExists(m_listFileName)) {
-        read.pairs = std::move(m_openedList.pairs);
-        m_openedList = {};
-    } else {
-        read = ListGateway::read(this, m_prompter, m_listFileName, {});
-        if (!read.notFound())
-            m_openedList = {};
-    }
+    // The list is read again in full, so that changes saved in the editor are picked up; the
+    // gateway hands over the pairs it read on opening while the file is unchanged.
+    const ListResult read = ListGateway::read(this, m_prompter, m_listFileName, {});
     if (!read.ok())
         return false;
     if (read.pairs.isEmpty()) {
