@@ -1,5 +1,5 @@
-// Arbitrary bytes as a word list file: the reader must never crash, never go past the pair limit
-// and never half-read; what was read must survive a write and a second read, or be refused by the
+// Arbitrary bytes as a word list file: the reader must never crash, never go past the pair limit,
+// never half-read and never leave an entry without its closing 0; what was read must survive a write and a second read, or be refused by the
 // writer with the entry and its row.
 #include "core/modFileFunctions.h"
 
@@ -18,6 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort(); // nothing half-read
     if (!read.ok() && modFileFunctions::listMessage(read, {}).isEmpty())
         abort();
+    // The entries share one block of characters; each still ends in the 0 Qt expects.
+    for (const WordPair &pair : read.pairs) {
+        if (pair.german.utf16()[pair.german.size()] != 0
+            || pair.english.utf16()[pair.english.size()] != 0)
+            abort();
+    }
 
     // Whatever was read, the writer stores so that it reads back the same, or refuses it with a
     // reason and gives no bytes.
