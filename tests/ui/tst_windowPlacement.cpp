@@ -140,8 +140,9 @@ QString misplacement(QWidget *window)
         return !handle->frameMargins().isNull() && qAbs(off.x()) <= Tolerance
                && qAbs(off.y()) <= Tolerance;
     };
-    // A window found centred must also stay so.
-    if (QTest::qWaitFor(centred, 1500)) {
+    // A window found centred must also stay so. A loaded machine can take seconds to frame a
+    // window, so the wait is generous; a centred window ends it at once.
+    if (QTest::qWaitFor(centred, 5000)) {
         QTest::qWait(150);
         if (centred())
             return {};
