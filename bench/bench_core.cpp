@@ -23,6 +23,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int Pairs = MaxWordPairs;
@@ -224,7 +228,7 @@ int freshProcesses(const char *self, int runs)
 
 } // namespace
 
-//   bench_core [google benchmark options]    the benchmarks above, in one warm process
+//   bench_core [google benchmark options]    the benchmarks above, in one process on a warm heap
 //   bench_core --fresh [RUNS]                the readers, each in RUNS fresh processes (default 11)
 int main(int argc, char **argv)
 {
@@ -234,6 +238,13 @@ int main(int argc, char **argv)
     if (argc >= 2 && std::strcmp(argv[1], "--fresh") == 0)
         return freshProcesses(argv[0], argc >= 3 ? std::max(1, std::atoi(argv[2])) : 11);
 
+        // A warm heap: glibc would otherwise hand freed memory back between iterations (or serve
+        // large blocks from fresh mappings), and each iteration would time the kernel's fresh pages
+        // rather than the work.
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -282,34 +282,39 @@ struct Scan
     qsizetype where = 0; // start of the field that was refused
 };
 
-// The characters of every entry of a list read from a file, in one allocation: each entry is a
-// string that shares it, as copies of one string share theirs, and is followed by the 0 that
-// Qt keeps after a string's characters. A list of 32767 pairs is then one buffer instead of
-// 65534 allocations of 80 bytes for some 25 characters each, and the buffer is freed with the
-// last entry that uses it. Changing an entry gives it characters of its own, as changing a
-// shared string always does; while one entry alone is left it owns the whole buffer.
+// The characters of the entries of a list read from a file, in blocks of up to 2 MB: each
+// entry is a string that shares its block, as copies of one string share theirs, and is followed
+// by the 0 that Qt keeps after a string's characters. The largest list is then two allocations
+// instead of 65534 of 80 bytes for some 25 characters each, and a block is freed with the last
+// entry that uses it. Changing an entry gives it characters of its own, as changing a shared
+// string always does; while one entry alone is left it owns its whole block.
 class EntryBuffer
 {
 public:
-    // Room for `units` UTF-16 units in all, the 0 behind each entry included.
-    explicit EntryBuffer(qsizetype units)
+    // Where the next entry's characters go: room for `units` UTF-16 units and the 0 behind them.
+    // `bytesLeft` counts the file's bytes from the entry's first one to the end: an entry never
+    // has more units than bytes, and every entry but the last one of the file is followed by at
+    // least one byte (a comma or a line end) that its 0 can stand for, so a new block is never
+    // larger than the rest of the file can fill.
+    char16_t *reserve(qsizetype units, qsizetype bytesLeft)
     {
-        auto [header, data] = QTypedArrayData<char16_t>::allocate(std::max<qsizetype>(units, 1));
-        Q_CHECK_PTR(header);
-        m_all = QString::DataPointer(header, data, 0);
-        m_next = data;
-        m_end = data + header->constAllocatedCapacity();
+        if (m_end - m_next < units + 1) {
+            const qsizetype capacity = std::max(units + 1, std::min(BlockUnits, bytesLeft + 1));
+            auto [header, data] = QTypedArrayData<char16_t>::allocate(capacity);
+            Q_CHECK_PTR(header);
+            m_block = QString::DataPointer(header, data, 0);
+            m_next = data;
+            m_end = data + header->constAllocatedCapacity();
+        }
+        return m_next;
     }
 
-    // Where the next entry's characters go.
-    char16_t *next() const { return m_next; }
-
-    // The `size` units written at next() as an entry of their own.
+    // The `size` units written at reserve() as an entry of their own.
     QString commit(qsizetype size)
     {
         Q_ASSERT(size >= 0 && m_next + size < m_end);
         m_next[size] = 0;
-        QString::DataPointer entry(m_all); // one more user of the buffer
+        QString::DataPointer entry(m_block); // one more user of the block
         entry.ptr = m_next;
         entry.size = size;
         m_next += size + 1;
@@ -317,7 +322,9 @@ public:
     }
 
 private:
-    QString::DataPointer m_all; // the reader's own hold on the buffer, let go with it
+    static constexpr qsizetype BlockUnits = qsizetype(1) << 20;
+
+    QString::DataPointer m_block; // the reader's own hold on its current block
     char16_t *m_next = nullptr;
     char16_t *m_end = nullptr;
 };
@@ -327,8 +334,8 @@ class EntryRules
 {
 public:
     enum Decoding { Latin1, Windows1252, Utf8 };
-    EntryRules(const char *data, Decoding decoding)
-        : m_data(data), m_utf8(decoding == Utf8), m_latin1(decoding == Latin1)
+    EntryRules(const char *data, qsizetype size, Decoding decoding)
+        : m_data(data), m_size(size), m_utf8(decoding == Utf8), m_latin1(decoding == Latin1)
     {
     }
 
@@ -360,7 +367,7 @@ public:
         if (range.size == 0)
             return {};
         const char *bytes = m_data + range.begin;
-        char16_t *out = buffer.next();
+        char16_t *out = buffer.reserve(range.size, m_size - range.begin);
         if (m_latin1) {
             for (qsizetype i = 0; i < range.size; ++i)
                 out[i] = static_cast<unsigned char>(bytes[i]);
@@ -390,6 +397,7 @@ public:
 
 private:
     const char *m_data;
+    qsizetype m_size;
     bool m_utf8;
     bool m_latin1; // no byte where Windows-1252 differs from Latin-1
     mutable QStringDecoder m_utf8Decoder{QStringDecoder::Utf8};
@@ -503,13 +511,11 @@ ListResult parseBytes(const QByteArray &bytes)
     const Layout layout = layoutOf(bytes);
     const char *data = bytes.constData() + layout.start;
     const qsizetype size = bytes.size() - layout.start;
-    const EntryRules rules(data, layout.decoding);
+    const EntryRules rules(data, size, layout.decoding);
 
     WordList pairs;
     pairs.reserve(likelyPairs(data, size));
-    // An entry never has more UTF-16 units than bytes, and every entry but the last one of the
-    // file is followed by at least one byte (a comma or a line end) that its 0 can stand for.
-    EntryBuffer buffer(size + 1);
+    EntryBuffer buffer;
     const Scan scan = scanPairs(data, size, rules, [&](Range german, Range english) {
         pairs.append(WordPair{rules.decode(german, buffer), rules.decode(english, buffer)});
     });

@@ -50,6 +50,7 @@ private slots:
     void parse_data();
     void parse();
     void entriesReadBehaveAsStringsOfTheirOwn();
+    void entriesSpreadOverBlocks();
     void parseRefused_data();
     void parseRefused();
     void writeReadsBack_data();
@@ -277,6 +278,34 @@ void TestWordListFile::parseRefused()
     const ListResult read = modFileFunctions::parseWordList(bytes);
     QCOMPARE(modFileFunctions::listMessage(read, {}), error);
     QVERIFY(read.pairs.isEmpty());
+}
+
+void TestWordListFile::entriesSpreadOverBlocks()
+{
+    // Entries of the longest length, more characters than one block holds: the entries at the
+    // seams read whole and change alone.
+    WordList expected;
+    QByteArray bytes;
+    for (int i = 0; i < 700; ++i) {
+        const QString german =
+            QString(MaxEntryLength - 4, QChar(u'a' + i % 26)) + QString::number(1000 + i);
+        const QString english =
+            QString::number(1000 + i) + QString(MaxEntryLength - 4, QChar(u'z' - i % 26));
+        expected.append({german, english});
+        bytes += german.toLatin1() + "\r\n" + english.toLatin1() + "\r\n";
+    }
+    ListResult read = modFileFunctions::parseWordList(bytes);
+    QVERIFY(read.ok());
+    QCOMPARE(read.pairs, expected);
+    for (WordPair &pair : read.pairs) {
+        QCOMPARE(pair.german.utf16()[pair.german.size()], u'\0');
+        QCOMPARE(pair.english.utf16()[pair.english.size()], u'\0');
+        pair.german.append(u'!');
+    }
+    for (qsizetype i = 0; i < read.pairs.size(); ++i) {
+        QCOMPARE(read.pairs[i].german, expected[i].german + u'!');
+        QCOMPARE(read.pairs[i].english, expected[i].english);
+    }
 }
 
 void TestWordListFile::readFromDisk()
