@@ -43,6 +43,10 @@ private slots:
         QCOMPARE(f.text("numWordsd"), QStringLiteral("1 words"));
 
         if (!changed.isEmpty()) {
+            // A change a learner makes comes later than the file's last one by more than the
+            // file system's clock step (a few milliseconds on Linux): within one step the two
+            // change times are the same, and nothing could tell the file had changed.
+            QTest::qWait(20);
             QVERIFY(modFileFunctions::writeWordList(path, changed).ok());
             if (keepModificationTime) {
                 QFile file(path);
