@@ -48,13 +48,11 @@ constexpr auto Windows1252Table = [] {
     return table;
 }();
 
-QString fromWindows1252Bytes(const char *bytes, qsizetype size)
+// Writes the characters of `size` Windows-1252 bytes at `out`, one for each byte.
+void writeWindows1252Characters(const char *bytes, qsizetype size, char16_t *out)
 {
-    QString text(size, Qt::Uninitialized);
-    char16_t *dst = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < size; ++i)
-        dst[i] = Windows1252Table[static_cast<unsigned char>(bytes[i])];
-    return text;
+        out[i] = Windows1252Table[static_cast<unsigned char>(bytes[i])];
 }
 
 // Eight bytes at a time: a word with the lowest byte equal to `c` marked, among others above it.
@@ -150,18 +148,16 @@ bool hasWindows1252Only(const unsigned char *p, qsizetype size)
 
 constexpr unsigned char Utf8Bom[3] = {0xEF, 0xBB, 0xBF};
 
-bool startsWithUtf8Bom(const QByteArray &bytes)
-{
-    return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == Utf8Bom[0]
-        && static_cast<unsigned char>(bytes[1]) == Utf8Bom[1]
-        && static_cast<unsigned char>(bytes[2]) == Utf8Bom[2];
-}
-
 bool isUtf8Bom(const char *p, qsizetype size)
 {
     return size >= 3 && static_cast<unsigned char>(p[0]) == Utf8Bom[0]
         && static_cast<unsigned char>(p[1]) == Utf8Bom[1]
         && static_cast<unsigned char>(p[2]) == Utf8Bom[2];
+}
+
+bool startsWithUtf8Bom(const QByteArray &bytes)
+{
+    return isUtf8Bom(bytes.constData(), bytes.size());
 }
 
 // Whether the reader takes these bytes for UTF-8 rather than Windows-1252.
@@ -335,7 +331,9 @@ class EntryRules
 public:
     enum Decoding { Latin1, Windows1252, Utf8 };
     EntryRules(const char *data, qsizetype size, Decoding decoding)
-        : m_data(data), m_size(size), m_utf8(decoding == Utf8), m_latin1(decoding == Latin1)
+        : m_data(data), m_size(size), m_utf8(decoding == Utf8),
+          m_windows1252(decoding == Windows1252),
+          m_decoder(m_utf8 ? QStringDecoder::Utf8 : QStringDecoder::Latin1)
     {
     }
 
@@ -368,21 +366,15 @@ public:
             return {};
         const char *bytes = m_data + range.begin;
         char16_t *out = buffer.reserve(range.size, m_size - range.begin);
-        if (m_latin1) {
-            for (qsizetype i = 0; i < range.size; ++i)
-                out[i] = static_cast<unsigned char>(bytes[i]);
+        if (m_windows1252) {
+            writeWindows1252Characters(bytes, range.size, out);
             return buffer.commit(range.size);
         }
-        if (m_utf8) {
-            // Each entry decodes as a text of its own, so a mark in front of it is dropped.
-            m_utf8Decoder.resetState();
-            QChar *end = m_utf8Decoder.appendToBuffer(reinterpret_cast<QChar *>(out),
-                                                      QByteArrayView(bytes, range.size));
-            return buffer.commit(reinterpret_cast<char16_t *>(end) - out);
-        }
-        for (qsizetype i = 0; i < range.size; ++i)
-            out[i] = Windows1252Table[static_cast<unsigned char>(bytes[i])];
-        return buffer.commit(range.size);
+        // Each entry decodes as a text of its own, so a mark in front of UTF-8 is dropped.
+        m_decoder.resetState();
+        QChar *end = m_decoder.appendToBuffer(reinterpret_cast<QChar *>(out),
+                                              QByteArrayView(bytes, range.size));
+        return buffer.commit(reinterpret_cast<char16_t *>(end) - out);
     }
 
     // A quote that is never closed swallows the rest of the file; across a line end that is no
@@ -399,8 +391,8 @@ private:
     const char *m_data;
     qsizetype m_size;
     bool m_utf8;
-    bool m_latin1; // no byte where Windows-1252 differs from Latin-1
-    mutable QStringDecoder m_utf8Decoder{QStringDecoder::Utf8};
+    bool m_windows1252;               // a byte where Windows-1252 differs from Latin-1 occurs
+    mutable QStringDecoder m_decoder; // UTF-8, or Latin-1 when Windows-1252 reads the same
 };
 
 // Splits the bytes into entries and hands every pair to `onPair` as two byte ranges. Works on
@@ -686,7 +678,10 @@ QString modFileFunctions::firstUnencodable(const QString &text)
 
 QString modFileFunctions::decodeWindows1252(const QByteArray &bytes)
 {
-    return fromWindows1252Bytes(bytes.constData(), bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    writeWindows1252Characters(bytes.constData(), bytes.size(),
+                               reinterpret_cast<char16_t *>(text.data()));
+    return text;
 }
 
 bool modFileFunctions::canEncodeWindows1252(const QString &text)
