@@ -31,9 +31,9 @@ int main(int argc, char **argv)
     if (commandLine.namesList) {
         window.show();
         if (!commandLine.unreachableName.isEmpty()) {
-            defaultPrompter().error(
-                &window, modMain::unreachableNameMessage(commandLine.unreachableName),
-                QCoreApplication::translate("modFileFunctions", MissingFileTitle));
+            defaultPrompter().error(&window,
+                                    modMain::unreachableNameMessage(commandLine.unreachableName),
+                                    modFileFunctions::missingFileTitle());
         } else {
             window.setListFileName(commandLine.text);
             if (window.doOpen())

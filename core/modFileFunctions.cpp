@@ -815,6 +815,11 @@ QString modFileFunctions::listMessage(const ListResult &result, const QString &p
     return {};
 }
 
+QString modFileFunctions::missingFileTitle()
+{
+    return QCoreApplication::translate("modFileFunctions", MissingFileTitle);
+}
+
 bool modFileFunctions::fileExists(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())

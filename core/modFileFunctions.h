@@ -121,6 +121,11 @@ QString fileNameOf(const QString &path);
 inline const char *const MissingFileTitle = QT_TRANSLATE_NOOP("modFileFunctions", "Error");
 
 namespace modFileFunctions {
+// The title of the box that says a list file is not there or cannot be opened, translated.
+QString missingFileTitle();
+} // namespace modFileFunctions
+
+namespace modFileFunctions {
 // Windows-1252 conversion of single characters and whole texts.
 QString decodeWindows1252(const QByteArray &bytes);
 bool canEncodeWindows1252(const QString &text);

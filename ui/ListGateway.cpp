@@ -68,7 +68,7 @@ ListResult read(QWidget *window, Prompter &prompter, const QString &path, const 
     if (result.ok() || (result.notFound() && !policy.reportNotFound))
         return result;
     const QString title =
-        result.notFound() ? QCoreApplication::translate("modFileFunctions", MissingFileTitle) : policy.failureTitle;
+        result.notFound() ? modFileFunctions::missingFileTitle() : policy.failureTitle;
     prompter.error(window, readFailureText(result, path, policy), title);
     return result;
 }

@@ -17,7 +17,7 @@ struct ReadPolicy
     // passed over in silence. That box is always titled "Error".
     bool reportNotFound = true;
     // The title of the box for a file that is there but cannot be read as a list.
-    QString failureTitle = QString::fromLatin1(MissingFileTitle);
+    QString failureTitle = modFileFunctions::missingFileTitle();
     // Empty, or the text that frames the reason: %1 the file's name, %2 the reason.
     QString framing{};
 };

@@ -62,7 +62,7 @@ frmListEditor::LoadResult frmListEditor::readIntoList(const QString &path, LoadM
         return LoadResult::NotRead;
     QString failure;
     if (!m_model.load(read.pairs, mode, &failure)) {
-        m_prompter.error(this, failure, QCoreApplication::translate("modFileFunctions", MissingFileTitle));
+        m_prompter.error(this, failure, modFileFunctions::missingFileTitle());
         return LoadResult::NotRead;
     }
     if (mode == LoadMode::Replace)

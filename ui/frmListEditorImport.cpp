@@ -14,11 +14,6 @@
 
 namespace {
 
-QString ErrorTitle()
-{
-    return QCoreApplication::translate("modFileFunctions", MissingFileTitle);
-}
-
 // A KVTML file by its name, or an XML document whatever its name: a word list of text never
 // begins with a tag.
 bool looksLikeKvtml(const QString &path, const QByteArray &bytes)
@@ -99,7 +94,7 @@ void frmListEditor::importWords()
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m_prompter.error(this, tr("Could not read '%1': %2").arg(name, file.errorString()),
-                         ErrorTitle());
+                         modFileFunctions::missingFileTitle());
         return;
     }
     file.close();
@@ -109,7 +104,7 @@ void frmListEditor::importWords()
         return;
     if (!result->ok()) {
         m_prompter.error(this, tr("Could not import '%1': %2").arg(name, result->error),
-                         ErrorTitle());
+                         modFileFunctions::missingFileTitle());
         return;
     }
 
@@ -118,7 +113,7 @@ void frmListEditor::importWords()
         // a list that would grow past its greatest length is refused whole.
         QString failure;
         if (!m_model.load(result->pairs, LoadMode::Append, &failure)) {
-            m_prompter.error(this, failure, ErrorTitle());
+            m_prompter.error(this, failure, modFileFunctions::missingFileTitle());
             return;
         }
         m_txtGerman->clear();
