@@ -1,21 +1,9 @@
 #include "TestMain.h"
+#include "TestStates.h"
 
 #include "core/TestConfig.h"
 
 namespace {
-// The main window's options right after the program's first start, with a list of totNum pairs.
-TestState firstStart(int totNum)
-{
-    TestState state;
-    state.ModeIsPractice = true;
-    state.doRandom = true;
-    state.askEnglish = true;
-    state.checkGrammar = true;
-    state.selectedNumWords = 0;
-    state.optAll = false;
-    state.totNum = totNum;
-    return state;
-}
 
 TestState testMode(int totNum, int selected, bool all = false)
 {
@@ -36,7 +24,7 @@ const QString RandomAll = QStringLiteral(
     "Asks all the words in random order. If you get a word wrong, it will not be asked again.");
 const QString SequentialAll = QStringLiteral(
     "Asks all the words in sequential order. If you get a word wrong, it will not be asked again.");
-}
+} // namespace
 
 class TestTestConfig : public QObject
 {

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestStates.h"
 
 #include "ModalHelper.h"
 #include "settings/modLoadTestModes.h"
@@ -15,20 +16,6 @@
 #include <QRadioButton>
 
 namespace {
-
-TestState firstStart(int totNum)
-{
-    TestState state;
-    state.ModeIsPractice = true;
-    state.doRandom = true;
-    state.askEnglish = true;
-    state.checkGrammar = true;
-    state.selectedNumWords = 0;
-    state.optAll = false;
-    state.totNum = totNum;
-    state.TestLimit = 0;
-    return state;
-}
 
 TestState testModeState(int totNum, int selected)
 {

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestStates.h"
 
 #include "core/TestState.h"
 #include "ui/frmAbout.h"
@@ -23,17 +24,6 @@ public:
     }
 };
 
-TestState someWords(int totNum)
-{
-    TestState state;
-    state.ModeIsPractice = true;
-    state.doRandom = true;
-    state.askEnglish = true;
-    state.checkGrammar = true;
-    state.totNum = totNum;
-    return state;
-}
-
 } // namespace
 
 class TestTranslation : public QObject
@@ -52,7 +42,7 @@ private:
 
 void TestTranslation::windowTextsAreLookedUp()
 {
-    TestState state = someWords(24);
+    TestState state = firstStart(24);
     frmTestMode dialog(state);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("[Configure Test]"));
     QCOMPARE(dialog.findChild<QRadioButton *>(QStringLiteral("optModePractice"))->text(),
@@ -67,7 +57,7 @@ void TestTranslation::windowTextsAreLookedUp()
 void TestTranslation::textsMadeOutsideTheWindowAreLookedUp()
 {
     // The mode's description and the word count come from the test settings, not the window.
-    TestState state = someWords(24);
+    TestState state = firstStart(24);
     frmTestMode dialog(state);
     const auto *info = dialog.findChild<QLabel *>(QStringLiteral("lblInfo"));
     QVERIFY2(info->text().startsWith(u'[') && info->text().endsWith(u']'), qPrintable(info->text()));
