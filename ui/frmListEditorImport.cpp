@@ -3,6 +3,7 @@
 
 #include "core/SafeFile.h"
 #include "core/modFileFunctions.h"
+#include "settings/modRegistry.h"
 #include "ui/ImportDialogs.h"
 
 #include <QAction>
@@ -12,7 +13,29 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
+
+// The folder the last import came from, kept in the settings store so the next import (in this
+// run or a later one) starts there.
+const QString ImportFolderValue = QStringLiteral("ImportFolder");
+
+QString lastImportFolder()
+{
+    const QString folder = modRegistry::getSetting(
+        RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath), ImportFolderValue, QString());
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void rememberImportFolder(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder != lastImportFolder()) {
+        modRegistry::saveSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                 ImportFolderValue, folder);
+    }
+}
 
 // A KVTML file by its name, or an XML document whatever its name: a word list of text never
 // begins with a tag.
@@ -25,6 +48,31 @@ bool looksLikeKvtml(const QString &path, const QByteArray &bytes)
         start.remove(0, 3);
     start = start.trimmed();
     return start.startsWith("<?xml") || start.startsWith("<kvtml");
+}
+
+// The file's bytes, no more than `limit` of them, read into one buffer of the file's size.
+QByteArray readAtMost(QFile &file, qint64 limit)
+{
+    QByteArray bytes;
+    const qint64 expected = std::min(file.size(), limit);
+    bytes.resize(qsizetype(expected));
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = file.read(bytes.data() + got, expected - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(qsizetype(got));
+    // A file that grew since, or one whose size says nothing (a device), is read on up to the
+    // bound.
+    while (got == expected && bytes.size() < limit) {
+        const QByteArray more = file.read(std::min<qint64>(1 << 20, limit - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
 }
 
 QString summaryText(const QString &name, const WordImport::Result &result)
@@ -55,6 +103,8 @@ std::optional<WordImport::Result> frmListEditor::readImport(const QString &path,
                                                             const QByteArray &bytes)
 {
     const QString name = modFileFunctions::fileNameOf(path);
+    // Pairs past the room the list has left stop the reading at once.
+    const qsizetype existing = m_model.count();
     if (looksLikeKvtml(path, bytes)) {
         const WordImport::KvtmlLanguages languages = WordImport::readKvtmlLanguages(bytes);
         if (!languages.ok()) {
@@ -64,40 +114,66 @@ std::optional<WordImport::Result> frmListEditor::readImport(const QString &path,
         }
         QString germanId = languages.germanId;
         if (germanId.isEmpty()) {
-            germanId = ImportDialogs::askGermanLanguage(this, name, languages.identifiers);
+            germanId = ImportDialogs::askGermanLanguage(this, name, languages.identifiers,
+                                                        languages.likelyGermanId);
             if (germanId.isEmpty())
                 return std::nullopt;
         }
-        return WordImport::parseKvtml(bytes, germanId);
+        return WordImport::parseKvtml(bytes, germanId, existing);
     }
 
-    // A file that is no list at all is said so before any question about its first line.
-    WordImport::Result result = WordImport::parseDelimitedText(bytes, false);
-    if (!result.ok())
-        return result;
-    if (m_prompter.askYesNo(this, tr("Is the first line of '%1' a header?").arg(name),
-                            QCoreApplication::translate("ImportDialogs", ImportDialogs::ImportTitle)))
-        result = WordImport::parseDelimitedText(bytes, true);
-    return result;
+    // A file that is no list at all is said so before any question about its lines.
+    const WordImport::TextLayout layout = WordImport::inspectDelimitedText(bytes);
+    if (!layout.ok()) {
+        WordImport::Result failed;
+        failed.error = layout.error;
+        return failed;
+    }
+    const std::optional<ImportDialogs::TextChoice> choice =
+        ImportDialogs::askTextLayout(this, name, bytes, layout);
+    if (!choice)
+        return std::nullopt;
+    WordImport::TextOptions options = WordImport::defaultOptions(layout);
+    options.separator = choice->separator;
+    options.skipHeader = choice->skipHeader;
+    options.germanColumn = choice->germanColumn;
+    options.englishColumn = WordImport::englishColumnFor(layout, choice->germanColumn);
+    return WordImport::parseDelimitedText(bytes, options, existing, ImportDialogs::htmlToText);
 }
 
 void frmListEditor::importWords()
 {
-    const QString path = ImportDialogs::importFileName(this);
+    // Where the learner last imported from, else beside the open list.
+    QString folder = lastImportFolder();
+    if (folder.isEmpty() && !m_fileName.isEmpty())
+        folder = QFileInfo(m_fileName).absolutePath();
+    const QString path = ImportDialogs::importFileName(this, folder);
     if (path.isEmpty())
         return;
+    rememberImportFolder(path);
     const QString name = modFileFunctions::fileNameOf(path);
 
+    // A file larger than any list file is refused before a byte of it is read, and no more than
+    // that bound is ever read of one that grows meanwhile.
+    QString refusal = WordImport::tooLargeError(QFileInfo(path).size());
     QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_prompter.error(this, tr("Could not read '%1': %2").arg(name, file.errorString()),
+    if (refusal.isEmpty()) {
+        if (file.open(QIODevice::ReadOnly))
+            bytes = readAtMost(file, WordImport::MaxImportBytes + 1);
+        if (file.error() != QFileDevice::NoError) {
+            m_prompter.error(this, tr("Could not read '%1': %2").arg(name, file.errorString()),
+                             modFileFunctions::missingFileTitle());
+            return;
+        }
+        file.close();
+        refusal = WordImport::tooLargeError(bytes.size());
+    }
+    if (!refusal.isEmpty()) {
+        m_prompter.error(this, tr("Could not import '%1': %2").arg(name, refusal),
                          modFileFunctions::missingFileTitle());
         return;
     }
-    file.close();
 
     const std::optional<WordImport::Result> result = readImport(path, bytes);
     if (!result)

@@ -2,6 +2,8 @@
 
 #include "core/WordImport.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 using namespace WordImport;
@@ -53,6 +55,38 @@ QByteArray kvtmlFile(const QList<QPair<QString, QString>> &identifiers,
 
 const QList<QPair<QString, QString>> GermanEnglish{{"0", "de"}, {"1", "en"}};
 
+// One entity of `size` characters, used `uses` times in the first German text.
+QByteArray entityFile(int size, int uses)
+{
+    QByteArray xml = kvtmlFile(GermanEnglish, {{"Hund", "dog"}});
+    xml.replace("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"kvtml2.dtd\">",
+                "<!DOCTYPE kvtml [<!ENTITY e \"" + QByteArray(size, 'a') + "\">]>");
+    QByteArray uses_;
+    for (int i = 0; i < uses; ++i)
+        uses_ += "&e;";
+    xml.replace("<text>Hund</text>", "<text>" + uses_ + "</text>");
+    return xml;
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("data/") + QString::fromLatin1(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Marks where the HTML reader was asked, so a test sees which fields went through it.
+QString markedHtml(const QString &html)
+{
+    QString text = html;
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&nbsp;"), QString(QChar::Nbsp));
+    return u'[' + text + u']';
+}
+
 } // namespace
 
 class TestWordImport : public QObject
@@ -66,6 +100,18 @@ private slots:
     void kvtml();
     void listLimit_data();
     void listLimit();
+    void refusedBeforeTheyGrow_data();
+    void refusedBeforeTheyGrow();
+    void readingStopsAtTheFirstPairPastTheRoom_data();
+    void readingStopsAtTheFirstPairPastTheRoom();
+    void fileTooLargeIsNamed();
+    void layoutOfTheFirstLines_data();
+    void layoutOfTheFirstLines();
+    void filesAsToolsWriteThem_data();
+    void filesAsToolsWriteThem();
+    void htmlIsRecognised_data();
+    void htmlIsRecognised();
+    void kvtmlOffersTheLanguageNamedGerman();
     void exportBytes();
     void exportReadsBack();
 };
@@ -240,6 +286,11 @@ void TestWordImport::kvtml_data()
     QByteArray trailing = kvtmlFile(GermanEnglish, {{"Hund", "dog"}});
     broken("garbage after the document", trailing + "<kvtml>",
            "The file is not valid XML (line 16: Extra content at end of document.).");
+    // Windows-1252 in a file that says it is UTF-8.
+    QByteArray badByte = kvtmlFile(GermanEnglish, {{"Hund", "dog"}, {"schoen", "nice"}});
+    badByte.replace("schoen", "sch\xF6n");
+    broken("badly encoded byte named on its line", badByte,
+           "The file is not valid XML (line 15: Encountered incorrectly encoded content.).");
     broken("not KVTML", "<?xml version=\"1.0\"?><html><body/></html>",
            "The file is not a KVTML vocabulary file.");
     broken("KVTML version 1", "<?xml version=\"1.0\"?><kvtml><e><o>Hund</o><t>dog</t></e></kvtml>",
@@ -297,6 +348,254 @@ void TestWordImport::listLimit()
     QFETCH(int, imported);
     QFETCH(bool, exceeds);
     QCOMPARE(exceedsListLimit(existing, imported), exceeds);
+}
+
+void TestWordImport::refusedBeforeTheyGrow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("kvtml");
+    QTest::addColumn<QString>("error");
+
+    const QString entities = QStringLiteral(
+        "The file declares entities that would expand into more text than any word list holds.");
+    // 4000 characters 17,000 times: 68 million, past what a full list holds.
+    QTest::newRow("entity bomb") << entityFile(4000, 17000) << true << entities;
+    QTest::newRow("many small entities add up") << entityFile(100, 660000) << true << entities;
+    QByteArray lines;
+    for (int i = 0; i <= MaxWordPairs; ++i)
+        lines += "nur Deutsch\n";
+    QTest::newRow("more lines left out than a list holds")
+        << lines << false
+        << QStringLiteral("More than 32767 lines of the file cannot be imported, so it is not a "
+                          "word list.");
+    QByteArray entries;
+    for (int i = 0; i <= MaxWordPairs; ++i)
+        entries += "<entry><translation id=\"0\"><text>x</text></translation></entry>";
+    QByteArray kvtml = kvtmlFile(GermanEnglish, {});
+    kvtml.replace("<entries>", "<entries>" + entries);
+    QTest::newRow("more entries left out than a list holds")
+        << kvtml << true
+        << QStringLiteral("More than 32767 entries of the file cannot be imported, so it is not "
+                          "a word list.");
+}
+
+void TestWordImport::refusedBeforeTheyGrow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, kvtml);
+    QFETCH(QString, error);
+
+    const Result result = kvtml ? parseKvtml(bytes, QStringLiteral("0")) : parseDelimitedText(bytes, false);
+    QCOMPARE(result.error, error);
+    QVERIFY(result.pairs.isEmpty());
+    QVERIFY(result.skipped.isEmpty());
+    if (kvtml && error.contains(QLatin1String("entities")))
+        QCOMPARE(readKvtmlLanguages(bytes).error, error);
+}
+
+void TestWordImport::readingStopsAtTheFirstPairPastTheRoom_data()
+{
+    QTest::addColumn<int>("existing");
+    QTest::addColumn<int>("converted"); // fields the HTML reader saw before the reading stopped
+    QTest::addColumn<QString>("error");
+
+    const QString tooMany = QStringLiteral(
+        "The list would hold more than 32767 word pairs, but a word list holds at most 32767.");
+    QTest::newRow("room for every pair") << MaxWordPairs - 4 << 8 << QString();
+    QTest::newRow("room for three") << MaxWordPairs - 3 << 8 << tooMany;
+    QTest::newRow("room for one") << MaxWordPairs - 1 << 4 << tooMany;
+    QTest::newRow("full list") << MaxWordPairs << 2 << tooMany;
+}
+
+void TestWordImport::readingStopsAtTheFirstPairPastTheRoom()
+{
+    QFETCH(int, existing);
+    QFETCH(int, converted);
+    QFETCH(QString, error);
+
+    // Four pairs in HTML: each pair read costs two conversions, so the count shows where the
+    // reading ended.
+    const QByteArray bytes = "<b>a</b>\t<b>1</b>\n<b>b</b>\t<b>2</b>\n<b>c</b>\t<b>3</b>\n"
+                             "<b>d</b>\t<b>4</b>\n";
+    int calls = 0;
+    const HtmlToText counting = [&calls](const QString &html) {
+        ++calls;
+        return markedHtml(html);
+    };
+    const Result result = parseDelimitedText(bytes, defaultOptions(inspectDelimitedText(bytes)),
+                                             existing, counting);
+    QCOMPARE(result.error, error);
+    QCOMPARE(calls, converted);
+    QCOMPARE(result.pairs.size(), error.isEmpty() ? 4 : 0);
+
+    // The same room for KVTML entries.
+    const Result kvtml = parseKvtml(
+        kvtmlFile(GermanEnglish, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}),
+        QStringLiteral("0"), existing);
+    QCOMPARE(kvtml.error, error);
+}
+
+void TestWordImport::fileTooLargeIsNamed()
+{
+    QCOMPARE(tooLargeError(MaxImportBytes), QString());
+    QCOMPARE(tooLargeError(qint64(5) * 1024 * 1024 * 1024),
+             QStringLiteral("The file is larger than any word list (5120 MB; a word list file "
+                            "holds no more than 256 MB)."));
+}
+
+void TestWordImport::layoutOfTheFirstLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("certain");
+    QTest::addColumn<QString>("candidates");
+    QTest::addColumn<int>("directiveLines");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QStringList>("firstLines");
+
+    QTest::newRow("tab") << QByteArray("der Hund\tthe dog\ngehen\tto go\n") << "\t" << true << ""
+                         << 0 << false << QStringList{"der Hund\tthe dog", "gehen\tto go"};
+    QTest::newRow("semicolon with commas in the text")
+        << QByteArray("Deutsch;Englisch\nder Hund;the dog\nteuer, kostspielig;expensive\n") << ";"
+        << true << "" << 0 << true
+        << QStringList{"Deutsch;Englisch", "der Hund;the dog", "teuer, kostspielig;expensive"};
+    QTest::newRow("quoted semicolons")
+        << QByteArray("\"der Hund\";\"the dog\"\n\"gehen\";\"to go\"\n") << ";" << true << "" << 0
+        << false << QStringList{"\"der Hund\";\"the dog\"", "\"gehen\";\"to go\""};
+    QTest::newRow("pipe") << QByteArray("Hund|dog\nKatze|cat\n") << "|" << true << "" << 0
+                          << false << QStringList{"Hund|dog", "Katze|cat"};
+    QTest::newRow("comma and semicolon alike") << QByteArray("Hund, der;dog, the\n") << ";"
+                                               << false << ";," << 0 << false
+                                               << QStringList{"Hund, der;dog, the"};
+    QTest::newRow("no separator splits the lines")
+        << QByteArray("Hund\nKatze\n") << "\t" << false << "\t;,|" << 0 << false
+        << QStringList{"Hund", "Katze"};
+    QTest::newRow("directive names the separator")
+        << QByteArray("#separator:tab\n#html:true\nder Hund\tthe dog\n") << "\t" << true << ""
+        << 2 << false << QStringList{"der Hund\tthe dog"};
+    QTest::newRow("directive with the character itself")
+        << QByteArray("#separator:;\nHund;dog\n") << ";" << true << "" << 1 << false
+        << QStringList{"Hund;dog"};
+    QTest::newRow("columns directive: no header")
+        << QByteArray("#separator:Comma\n#columns:Front,Back\nFront,Back\n") << "," << true << ""
+        << 2 << false << QStringList{"Front,Back"};
+    QTest::newRow("a hash that is no directive")
+        << QByteArray("#1 Hund,dog\n") << "," << true << "" << 0 << false
+        << QStringList{"#1 Hund,dog"};
+}
+
+void TestWordImport::layoutOfTheFirstLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    QFETCH(bool, certain);
+    QFETCH(QString, candidates);
+    QFETCH(int, directiveLines);
+    QFETCH(bool, header);
+    QFETCH(QStringList, firstLines);
+
+    const TextLayout layout = inspectDelimitedText(bytes);
+    QVERIFY2(layout.ok(), qPrintable(layout.error));
+    QCOMPARE(QString(layout.separator), separator);
+    QCOMPARE(layout.separatorCertain, certain);
+    QString offered;
+    for (QChar c : layout.candidates)
+        offered += c;
+    QCOMPARE(offered, candidates);
+    QCOMPARE(layout.directiveLines, directiveLines);
+    QCOMPARE(layout.firstLineLooksLikeHeader, header);
+    QCOMPARE(layout.firstLines, firstLines);
+}
+
+void TestWordImport::filesAsToolsWriteThem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("germanColumn"); // -1: as the file says
+    QTest::addColumn<bool>("skipHeader");
+    QTest::addColumn<WordList>("pairs");
+    QTest::addColumn<QStringList>("skipped");
+
+    QTest::newRow("spreadsheet in a German locale")
+        << fixture("libreoffice-de.csv") << -1 << true
+        << WordList{{"der Hund", "the dog"},
+                    {"teuer, kostspielig", "expensive"},
+                    {QStringLiteral("die Stra\u00DFe; der Weg"), "the street"},
+                    {"sagt \"ja\"", "says yes"}}
+        << QStringList{};
+    QTest::newRow("English first, German chosen as the second column")
+        << fixture("python-english-first.csv") << 1 << true
+        << WordList{{"der Hund", "the dog"}, {"teuer", "expensive, dear"},
+                    {"sagt ja", "says \"yes\""}}
+        << QStringList{};
+    QTest::newRow("flashcard export: directives, other columns and HTML")
+        << fixture("flashcards.txt") << -1 << false
+        << WordList{{QStringLiteral("[die Stra\u00DFe]"), "the street"},
+                    {"[der Hund(Tier)]", "[the dog]"},
+                    {"[Forschung & Entwicklung]", "[R&D]"},
+                    {"[a < b]", "less"}}
+        << QStringList{};
+}
+
+void TestWordImport::filesAsToolsWriteThem()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, germanColumn);
+    QFETCH(bool, skipHeader);
+    QFETCH(WordList, pairs);
+    QFETCH(QStringList, skipped);
+    QVERIFY(!bytes.isEmpty());
+
+    const TextLayout layout = inspectDelimitedText(bytes);
+    QVERIFY2(layout.ok(), qPrintable(layout.error));
+    QVERIFY(layout.separatorCertain);
+    TextOptions options = defaultOptions(layout);
+    QCOMPARE(options.skipHeader, skipHeader);
+    if (germanColumn >= 0) {
+        options.germanColumn = germanColumn;
+        options.englishColumn = englishColumnFor(layout, germanColumn);
+    }
+    const Result result = parseDelimitedText(bytes, options, 0, markedHtml);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(describeSkipped(result), skipped);
+    QCOMPARE(result.pairs, pairs);
+}
+
+void TestWordImport::htmlIsRecognised_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("html");
+
+    QTest::newRow("bold") << "the <b>street</b>" << true;
+    QTest::newRow("line break") << "Hund<br>dog" << true;
+    QTest::newRow("self-closed break") << "Hund<br />dog" << true;
+    QTest::newRow("tag with attributes") << "<span style=\"color: red\">rot</span>" << true;
+    QTest::newRow("non-breaking space") << "the&nbsp;dog" << true;
+    QTest::newRow("ampersand reference") << "R&amp;D" << true;
+    QTest::newRow("numeric reference") << "it&#39;s" << true;
+    QTest::newRow("less-than sign") << "a < b" << false;
+    QTest::newRow("bare ampersand") << "R&D" << false;
+    QTest::newRow("angle brackets round a word") << "<Hund>" << false;
+    QTest::newRow("plain text") << "der Hund" << false;
+}
+
+void TestWordImport::htmlIsRecognised()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, html);
+    QCOMPARE(looksLikeHtml(field), html);
+}
+
+void TestWordImport::kvtmlOffersTheLanguageNamedGerman()
+{
+    QByteArray bytes = kvtmlFile({{"0", ""}, {"1", ""}, {"2", ""}}, {{"the dog", "der Hund", "le chien"}});
+    bytes.replace("<name>Language 1</name>", "<name>Deutsch</name>");
+    const KvtmlLanguages languages = readKvtmlLanguages(bytes);
+    QVERIFY2(languages.ok(), qPrintable(languages.error));
+    QCOMPARE(languages.germanId, QString());
+    QCOMPARE(languages.likelyGermanId, QStringLiteral("1"));
+
+    const KvtmlLanguages byLocale = readKvtmlLanguages(kvtmlFile({{"0", "en"}, {"1", "de"}}, {}));
+    QCOMPARE(byLocale.likelyGermanId, QStringLiteral("1"));
 }
 
 void TestWordImport::exportBytes()

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -22,8 +24,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -115,13 +119,62 @@ struct Summary
 ModalHelper::Action readSummary(Summary *seen)
 {
     return [seen](QWidget *window) {
-        if (auto *box = qobject_cast<QMessageBox *>(window))
+        auto *box = qobject_cast<QMessageBox *>(window);
+        if (box && seen)
             *seen = {box->windowTitle(), box->text(), box->detailedText()};
         acceptModal(window);
     };
 }
 
 const QByteArray VerbsBytes = "gehen\r\nto go\r\nsehen\r\nto see\r\n";
+
+// What the text dialog showed when it came up.
+struct TextDialogSeen
+{
+    QString firstLines;
+    bool header = false;
+    QStringList separators; // empty: the separator was not asked
+    QStringList columns;
+    QString english;
+};
+
+// Answers the text dialog: the separator by its name (empty: as offered), the header box and
+// the German column (-1: as offered).
+ModalHelper::Action answerText(TextDialogSeen *seen, std::optional<bool> header = std::nullopt,
+                               int germanColumn = -1, const QString &separator = QString())
+{
+    return [=](QWidget *window) {
+        auto *lines = window->findChild<QPlainTextEdit *>(QStringLiteral("txtFirstLines"));
+        auto *box = window->findChild<QCheckBox *>(QStringLiteral("chkHeader"));
+        auto *separators = window->findChild<QComboBox *>(QStringLiteral("cboSeparator"));
+        auto *german = window->findChild<QComboBox *>(QStringLiteral("cboGerman"));
+        auto *english = window->findChild<QLabel *>(QStringLiteral("lblEnglishColumn"));
+        if (!lines || !box || !separators || !german || !english) {
+            rejectModal(window);
+            return;
+        }
+        if (seen) {
+            seen->firstLines = lines->toPlainText();
+            seen->header = box->isChecked();
+            if (!separators->isHidden()) {
+                for (int i = 0; i < separators->count(); ++i)
+                    seen->separators.append(separators->itemText(i));
+            }
+        }
+        if (!separator.isEmpty())
+            separators->setCurrentIndex(separators->findText(separator));
+        if (header)
+            box->setChecked(*header);
+        if (germanColumn >= 0)
+            german->setCurrentIndex(germanColumn);
+        if (seen) {
+            for (int i = 0; i < german->count(); ++i)
+                seen->columns.append(german->itemText(i));
+            seen->english = english->text();
+        }
+        acceptModal(window);
+    };
+}
 
 } // namespace
 
@@ -143,6 +196,11 @@ private slots:
     void malformedFileLeavesTheListAsItWas_data();
     void malformedFileLeavesTheListAsItWas();
     void exportThenImportGivesTheSamePairs();
+    void textDialogChoosesHowTheFileIsRead_data();
+    void textDialogChoosesHowTheFileIsRead();
+    void htmlFieldsArriveAsPlainText();
+    void importStartsBesideTheListThenWhereTheLastOneWas();
+    void fileLargerThanAnyListIsRefusedUnread();
     void failedExportShowsTheSystemsReason_data();
     void failedExportShowsTheSystemsReason();
 
@@ -178,6 +236,7 @@ void TestImportExport::init()
     QVERIFY(m_dir->isValid());
     m_prompter.reset();
     m_fallback.clear();
+    clearSettings();
 }
 
 void TestImportExport::cleanup()
@@ -201,6 +260,8 @@ QString TestImportExport::write(const QString &name, const QByteArray &bytes)
 void TestImportExport::importFile(const QString &path, ModalHelper &modal, Summary *summary)
 {
     modal.expect(QStringLiteral("dlgImportWords"), pickFile(path));
+    if (!path.endsWith(QLatin1String(".kvtml")))
+        modal.expect(QStringLiteral("dlgImportText"), answerText(nullptr));
     if (summary)
         modal.expect(QStringLiteral("msgImportSummary"), readSummary(summary));
     action("mnuImport")->trigger();
@@ -237,7 +298,7 @@ void TestImportExport::everyMenuItemHasItsOwnAccessKey()
 
 void TestImportExport::importedTextIsMergedAndSummarised_data()
 {
-    QTest::addColumn<Prompter::Answer>("headerAnswer");
+    QTest::addColumn<bool>("header");
     QTest::addColumn<QStringList>("imported");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("details");
@@ -245,13 +306,13 @@ void TestImportExport::importedTextIsMergedAndSummarised_data()
     const QString skipped = QStringLiteral("Line 3: the English side is missing\n"
                                            "Line 4: the German side is empty");
     QTest::newRow("header skipped")
-        << Prompter::Answer::Yes
+        << true
         << QStringList{"der Hund", "dog", "sch\u00f6n", "beautiful"}
         << QStringLiteral("2 word pairs were imported from 'tiere.csv'.\n"
                           "2 lines were left out; the details say why.")
         << skipped;
     QTest::newRow("header kept as a pair")
-        << Prompter::Answer::No
+        << false
         << QStringList{"Deutsch", "Englisch", "der Hund", "dog", "sch\u00f6n", "beautiful"}
         << QStringLiteral("3 word pairs were imported from 'tiere.csv'.\n"
                           "2 lines were left out; the details say why.")
@@ -260,7 +321,7 @@ void TestImportExport::importedTextIsMergedAndSummarised_data()
 
 void TestImportExport::importedTextIsMergedAndSummarised()
 {
-    QFETCH(Prompter::Answer, headerAnswer);
+    QFETCH(bool, header);
     QFETCH(QStringList, imported);
     QFETCH(QString, summary);
     QFETCH(QString, details);
@@ -273,17 +334,23 @@ void TestImportExport::importedTextIsMergedAndSummarised()
                                                            "sch\xc3\xb6n,beautiful\r\n");
     openEditor(verbs);
     ListViews::setCurrentRow(list("lstGerman"), 1);
-    m_prompter.answers = {headerAnswer};
 
     ModalHelper modal;
     Summary seen;
-    importFile(csv, modal, &seen);
-    QCOMPARE(modal.handled(), (QStringList{"dlgImportWords", "msgImportSummary"}));
+    TextDialogSeen shown;
+    modal.expect(QStringLiteral("dlgImportWords"), pickFile(csv));
+    modal.expect(QStringLiteral("dlgImportText"), answerText(&shown, header));
+    modal.expect(QStringLiteral("msgImportSummary"), readSummary(&seen));
+    action("mnuImport")->trigger();
+    QCOMPARE(modal.handled(), (QStringList{"dlgImportWords", "dlgImportText", "msgImportSummary"}));
 
-    QCOMPARE(m_prompter.calls.size(), 1);
-    const ScriptedPrompter::Call &question = m_prompter.calls.first();
-    QCOMPARE(question.text, QStringLiteral("Is the first line of 'tiere.csv' a header?"));
-    QCOMPARE(question.buttons, Prompter::Buttons::YesNo);
+    // The learner sees the lines the question is about; a header of language names is offered
+    // as one, and the comma was certain.
+    QCOMPARE(shown.firstLines, QStringLiteral("Deutsch,Englisch\nder Hund,dog\nHaus\n,cat\n"
+                                              "sch\u00f6n,beautiful"));
+    QVERIFY(shown.header);
+    QVERIFY(shown.separators.isEmpty());
+    QVERIFY(m_prompter.calls.isEmpty());
 
     const QStringList all = QStringList{"gehen", "to go", "sehen", "to see"} + imported;
     QCOMPARE(m_editor->model().pairs(), pairsOf(all));
@@ -313,6 +380,7 @@ void TestImportExport::kvtmlWithoutGermanAsksForIt_data()
     using Id = WordImport::KvtmlIdentifier;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("offered"); // empty: no question
+    QTest::addColumn<QString>("offeredFirst");
     QTest::addColumn<QString>("choice");      // empty: the question is cancelled
     QTest::addColumn<QStringList>("imported");
 
@@ -320,22 +388,29 @@ void TestImportExport::kvtmlWithoutGermanAsksForIt_data()
     const QList<QStringList> entries{{"the dog", "der Hund"}, {"to go", "gehen"}};
     QTest::newRow("German chosen by the learner")
         << kvtml(noGerman, entries) << QStringList{"English (en)", "Deutsch"}
-        << QStringLiteral("Deutsch") << QStringList{"der Hund", "the dog", "gehen", "to go"};
+        << QStringLiteral("Deutsch") << QStringLiteral("Deutsch")
+        << QStringList{"der Hund", "the dog", "gehen", "to go"};
     QTest::newRow("the other language chosen")
         << kvtml(noGerman, entries) << QStringList{"English (en)", "Deutsch"}
-        << QStringLiteral("English (en)") << QStringList{"the dog", "der Hund", "to go", "gehen"};
-    QTest::newRow("question cancelled") << kvtml(noGerman, entries)
-                                        << QStringList{"English (en)", "Deutsch"} << QString()
-                                        << QStringList{};
+        << QStringLiteral("Deutsch") << QStringLiteral("English (en)")
+        << QStringList{"the dog", "der Hund", "to go", "gehen"};
+    QTest::newRow("question cancelled")
+        << kvtml(noGerman, entries) << QStringList{"English (en)", "Deutsch"}
+        << QStringLiteral("Deutsch") << QString() << QStringList{};
+    QTest::newRow("nothing looks German: the first offered")
+        << kvtml({{"a", "English", "en"}, {"b", "Nederlands", "nl"}}, entries)
+        << QStringList{"English (en)", "Nederlands (nl)"} << QStringLiteral("English (en)")
+        << QStringLiteral("Nederlands (nl)") << QStringList{"der Hund", "the dog", "gehen", "to go"};
     QTest::newRow("German found by its locale")
         << kvtml({{"0", "English", "en"}, {"1", "German", "de_DE"}}, entries) << QStringList{}
-        << QString() << QStringList{"der Hund", "the dog", "gehen", "to go"};
+        << QString() << QString() << QStringList{"der Hund", "the dog", "gehen", "to go"};
 }
 
 void TestImportExport::kvtmlWithoutGermanAsksForIt()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, offered);
+    QFETCH(QString, offeredFirst);
     QFETCH(QString, choice);
     QFETCH(QStringList, imported);
 
@@ -345,6 +420,7 @@ void TestImportExport::kvtmlWithoutGermanAsksForIt()
     modal.expect(QStringLiteral("dlgImportWords"), pickFile(path));
     QStringList items;
     QString label;
+    QString first;
     if (!offered.isEmpty()) {
         modal.expect(QStringLiteral("dlgGermanLanguage"), [&](QWidget *window) {
             auto *dialog = qobject_cast<QInputDialog *>(window);
@@ -354,6 +430,7 @@ void TestImportExport::kvtmlWithoutGermanAsksForIt()
             }
             items = dialog->comboBoxItems();
             label = dialog->labelText();
+            first = dialog->findChild<QComboBox *>()->currentText();
             if (choice.isEmpty()) {
                 dialog->reject();
                 return;
@@ -375,6 +452,7 @@ void TestImportExport::kvtmlWithoutGermanAsksForIt()
     QCOMPARE(modal.handled(), expectedDialogs);
 
     QCOMPARE(items, offered);
+    QCOMPARE(first, offeredFirst);
     if (!offered.isEmpty())
         QCOMPARE(label, QStringLiteral("Which language of 'tiere.kvtml' is German?"));
     QCOMPARE(m_editor->model().pairs(), pairsOf(imported));
@@ -401,13 +479,13 @@ void TestImportExport::importPastTheLimitIsRefusedWhole()
     const QString big = write(QStringLiteral("big.lst"), generatedList(existing));
     const QString csv = write(QStringLiteral("more.csv"), generatedCsv(importedPairs));
     openEditor(big);
-    m_prompter.answers = {Prompter::Answer::No};
 
     ModalHelper modal;
     Summary seen;
     importFile(csv, modal, taken ? &seen : nullptr);
-    QCOMPARE(modal.handled(), (taken ? QStringList{"dlgImportWords", "msgImportSummary"}
-                                     : QStringList{"dlgImportWords"}));
+    QCOMPARE(modal.handled(),
+             (taken ? QStringList{"dlgImportWords", "dlgImportText", "msgImportSummary"}
+                    : QStringList{"dlgImportWords", "dlgImportText"}));
 
     const int expected = taken ? MaxWordPairs : existing;
     QCOMPARE(m_editor->model().count(), expected);
@@ -418,9 +496,12 @@ void TestImportExport::importPastTheLimitIsRefusedWhole()
         QVERIFY(errorsShown().isEmpty());
         QCOMPARE(m_editor->model().pairs().constLast(), (WordPair{"neu6", "new6"}));
     } else {
+        // The reading stopped at the first pair past the room, so how many more there were is
+        // not known.
         QCOMPARE(errorsShown(),
-                 QStringList{QStringLiteral("Error|The list would hold 32768 word pairs, but a "
-                                            "word list holds at most 32767. Nothing was loaded.")});
+                 QStringList{QStringLiteral("Error|Could not import 'more.csv': The list would "
+                                            "hold more than 32767 word pairs, but a word list "
+                                            "holds at most 32767.")});
     }
 }
 
@@ -469,7 +550,8 @@ void TestImportExport::malformedFileLeavesTheListAsItWas()
     const WordList before = m_editor->model().pairs();
 
     ModalHelper modal;
-    importFile(path, modal);
+    modal.expect(QStringLiteral("dlgImportWords"), pickFile(path));
+    action("mnuImport")->trigger();
     QCOMPARE(modal.handled(), QStringList{"dlgImportWords"});
 
     const QStringList errors = errorsShown();
@@ -514,14 +596,153 @@ void TestImportExport::exportThenImportGivesTheSamePairs()
     QCOMPARE(m_editor->currentFileName(), verbs);
 
     action("mnuNew")->trigger();
-    m_prompter.answers = {Prompter::Answer::No};
     Summary seen;
     importFile(exported, modal, &seen);
-    QCOMPARE(modal.handled(),
-             (QStringList{"dlgExportWords", "dlgImportWords", "msgImportSummary"}));
+    QCOMPARE(modal.handled(), (QStringList{"dlgExportWords", "dlgImportWords", "dlgImportText",
+                                           "msgImportSummary"}));
     QCOMPARE(m_editor->model().pairs(), pairs);
     QCOMPARE(seen.text, QStringLiteral("4 word pairs were imported from 'out.txt'."));
     QVERIFY(seen.details.isEmpty());
+}
+
+void TestImportExport::textDialogChoosesHowTheFileIsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("germanColumn");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("separatorsOffered");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QStringList>("imported");
+
+    QTest::newRow("English first: German is the second column")
+        << QByteArray("English,German\r\nthe dog,der Hund\r\n\"expensive, dear\",teuer\r\n") << 1
+        << QString() << QStringList{}
+        << QStringList{"Column 1: the dog", "Column 2: der Hund"}
+        << QStringLiteral("Column 1: the dog")
+        << QStringList{"der Hund", "the dog", "teuer", "expensive, dear"};
+    QTest::newRow("separator left open: the learner takes the comma")
+        << QByteArray("Hund, der;dog, the\r\nKatze, die;cat, the\r\n") << -1
+        << QStringLiteral("Comma (,)") << QStringList{"Semicolon (;)", "Comma (,)"}
+        << QStringList{"Column 1: Hund", "Column 2: der;dog", "Column 3: the"}
+        << QStringLiteral("Column 2: der;dog")
+        << QStringList{"Hund", "der;dog", "Katze", "die;cat"};
+    QTest::newRow("separator left open: as offered")
+        << QByteArray("Hund, der;dog, the\r\nKatze, die;cat, the\r\n") << -1 << QString()
+        << QStringList{"Semicolon (;)", "Comma (,)"}
+        << QStringList{"Column 1: Hund, der", "Column 2: dog, the"}
+        << QStringLiteral("Column 2: dog, the")
+        << QStringList{"Hund, der", "dog, the", "Katze, die", "cat, the"};
+}
+
+void TestImportExport::textDialogChoosesHowTheFileIsRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, germanColumn);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, separatorsOffered);
+    QFETCH(QStringList, columns);
+    QFETCH(QString, english);
+    QFETCH(QStringList, imported);
+
+    const QString path = write(QStringLiteral("deck.csv"), bytes);
+    openEditor();
+    ModalHelper modal;
+    TextDialogSeen shown;
+    Summary summary;
+    modal.expect(QStringLiteral("dlgImportWords"), pickFile(path));
+    modal.expect(QStringLiteral("dlgImportText"),
+                 answerText(&shown, std::nullopt, germanColumn, separator));
+    modal.expect(QStringLiteral("msgImportSummary"), readSummary(&summary));
+    action("mnuImport")->trigger();
+    QCOMPARE(modal.handled(), (QStringList{"dlgImportWords", "dlgImportText", "msgImportSummary"}));
+
+    QCOMPARE(shown.separators, separatorsOffered);
+    QCOMPARE(shown.columns, columns);
+    QCOMPARE(shown.english, english);
+    QCOMPARE(m_editor->model().pairs(), pairsOf(imported));
+}
+
+void TestImportExport::htmlFieldsArriveAsPlainText()
+{
+    QFile fixture(QFINDTESTDATA("../core/data/flashcards.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QString path = write(QStringLiteral("deck.txt"), fixture.readAll());
+    openEditor();
+    ModalHelper modal;
+    TextDialogSeen shown;
+    modal.expect(QStringLiteral("dlgImportWords"), pickFile(path));
+    modal.expect(QStringLiteral("dlgImportText"), answerText(&shown));
+    modal.expect(QStringLiteral("msgImportSummary"), readSummary(nullptr));
+    action("mnuImport")->trigger();
+    QCOMPARE(modal.handled(), (QStringList{"dlgImportWords", "dlgImportText", "msgImportSummary"}));
+
+    // The directives are no pairs, the separator they name is not asked, and the columns of
+    // the note's id, type and deck are passed over.
+    QVERIFY(shown.separators.isEmpty());
+    QVERIFY(shown.firstLines.startsWith(QLatin1String("e!Xk3\tBasic")));
+    QCOMPARE(shown.columns.value(3), QStringLiteral("Column 4: die <b>Stra\u00DFe</b>"));
+    QCOMPARE(shown.english, QStringLiteral("Column 5: the street"));
+    QCOMPARE(m_editor->model().pairs(),
+             (WordList{{QStringLiteral("die Stra\u00DFe"), "the street"},
+                       {"der Hund (Tier)", "the dog"},
+                       {"Forschung & Entwicklung", "R&D"},
+                       {"a < b", "less"}}));
+}
+
+void TestImportExport::importStartsBesideTheListThenWhereTheLastOneWas()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Downloads")));
+    const QString downloads = m_dir->filePath(QStringLiteral("Downloads"));
+    const QString csv = TestFiles::writeList(*m_dir, QStringLiteral("Downloads/tiere.csv"),
+                                             "Hund,dog\n");
+    const QString verbs = write(QStringLiteral("verbs.lst"), VerbsBytes);
+
+    QStringList folders;
+    const auto noteFolder = [&folders](ModalHelper::Action then) {
+        return [&folders, then](QWidget *window) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(window))
+                folders.append(dialog->directory().absolutePath());
+            then(window);
+        };
+    };
+    openEditor(verbs);
+    ModalHelper modal;
+    modal.expect(QStringLiteral("dlgImportWords"), noteFolder(pickFile(csv)));
+    modal.expect(QStringLiteral("dlgImportText"), answerText(nullptr));
+    modal.expect(QStringLiteral("msgImportSummary"), readSummary(nullptr));
+    action("mnuImport")->trigger();
+    modal.expect(QStringLiteral("dlgImportWords"), noteFolder(rejectModal));
+    action("mnuImport")->trigger();
+    // A later opening of the editor still knows it.
+    openEditor(verbs);
+    modal.expect(QStringLiteral("dlgImportWords"), noteFolder(rejectModal));
+    action("mnuImport")->trigger();
+    QCOMPARE(modal.handled().size(), 5);
+
+    QCOMPARE(folders, (QStringList{QDir(m_dir->path()).absolutePath(), downloads, downloads}));
+}
+
+void TestImportExport::fileLargerThanAnyListIsRefusedUnread()
+{
+    // Sparse: the size is there, the bytes never are.
+    const QString path = write(QStringLiteral("huge.csv"), "Hund,dog\n");
+    QFile file(path);
+    QVERIFY(file.resize(WordImport::MaxImportBytes + 1));
+    file.close();
+    openEditor(write(QStringLiteral("verbs.lst"), VerbsBytes));
+
+    ModalHelper modal;
+    modal.expect(QStringLiteral("dlgImportWords"), pickFile(path));
+    action("mnuImport")->trigger();
+    // No question about its lines: nothing of it was read.
+    QCOMPARE(modal.handled(), QStringList{"dlgImportWords"});
+    QCOMPARE(errorsShown(),
+             QStringList{QStringLiteral("Error|Could not import 'huge.csv': The file is larger "
+                                        "than any word list (257 MB; a word list file holds no "
+                                        "more than 256 MB).")});
+    QCOMPARE(m_editor->model().count(), 2);
+    QVERIFY(!action("mnuSave")->isEnabled());
 }
 
 void TestImportExport::failedExportShowsTheSystemsReason_data()
