@@ -48,6 +48,53 @@ QStringList germanEntries(const WordList &pairs)
         entries.append(pair.german);
     return entries;
 }
+
+// A long entry as a message shows it: its beginning, cut short.
+QString shownEntry(const QString &entry)
+{
+    constexpr qsizetype Shown = 40;
+    if (entry.size() <= Shown)
+        return entry;
+    const qsizetype cut = entry.at(Shown - 1).isHighSurrogate() ? Shown - 1 : Shown;
+    return entry.left(cut) + QChar(0x2026);
+}
+
+// Refuses (with its warning) an entry longer than a word list file holds. Said here, where the
+// entry is typed, rather than first when the list is saved.
+bool refuseIfTooLong(const QString &entry, EditorPrompts &prompts)
+{
+    if (modFileFunctions::checkEntry(entry).fault != EntryFault::TooLong)
+        return false;
+    prompts.warn(ListEditorModel::tr("The entry '%1' is longer than %2 characters, the longest a "
+                                     "word list entry can be. The words were not added.")
+                     .arg(shownEntry(entry))
+                     .arg(MaxEntryLength),
+                 ListEditorModel::tr("Entry Too Long"));
+    return true;
+}
+
+// Refuses (with its warning) an entry that a word list file cannot store as it is.
+bool refuseIfNotStorable(const QString &entry, EditorPrompts &prompts)
+{
+    if (refuseIfTooLong(entry, prompts))
+        return true;
+    if (!modFileFunctions::canEncodeWindows1252(entry)) {
+        prompts.warn(ListEditorModel::tr("'%1' contains a character that a word list file cannot "
+                                         "store. The words were not added.")
+                         .arg(entry),
+                     ListEditorModel::tr("Invalid Character"));
+        return true;
+    }
+    if (beginsWithQuote(entry)) {
+        prompts.warn(ListEditorModel::tr("'%1' begins with a double quote, which a word list file "
+                                         "cannot store at the start of a word. The words were not "
+                                         "added.")
+                         .arg(entry),
+                     ListEditorModel::tr("Invalid Character"));
+        return true;
+    }
+    return false;
+}
 }
 
 ListEditorModel::ListEditorModel() : m_rows(std::make_unique<WordListModel>()) {}
@@ -95,48 +142,39 @@ void ListEditorModel::clear()
     m_changed = false;
 }
 
-bool ListEditorModel::add(QString germanInput, QString englishInput, EditorPrompts &prompts)
+AddOutcome ListEditorModel::add(QString germanInput, QString englishInput, EditorPrompts &prompts)
 {
     germanInput = withoutSeparators(germanInput);
     englishInput = withoutSeparators(englishInput);
 
-    for (const QString &input : {germanInput, englishInput}) {
-        const QString entry = modStringFunctions::trimSpaces(input);
-        if (!modFileFunctions::canEncodeWindows1252(entry)) {
-            prompts.warn(tr("'%1' contains a character that a word list file cannot "
-                            "store. The words were not added.")
-                             .arg(entry),
-                         tr("Invalid Character"));
-            return false;
-        }
-        if (beginsWithQuote(entry)) {
-            prompts.warn(tr("'%1' begins with a double quote, which a word list file "
-                            "cannot store at the start of a word. The words were not "
-                            "added.")
-                             .arg(entry),
-                         tr("Invalid Character"));
-            return false;
-        }
-    }
+    // Before any question: the change of a partner takes the typed entry too.
+    if (refuseIfNotStorable(modStringFunctions::trimSpaces(germanInput), prompts))
+        return AddOutcome::GermanNotStorable;
+    if (refuseIfNotStorable(modStringFunctions::trimSpaces(englishInput), prompts))
+        return AddOutcome::EnglishNotStorable;
 
     germanInput = offerNounCapital(germanInput, prompts);
     if (!checkNewPair(germanInput, englishInput, prompts))
-        return false;
+        return AddOutcome::Refused;
+
+    // The article chosen for a noun comes in front and may take it past the longest entry.
+    const QString german = modStringFunctions::trimSpaces(germanInput);
+    if (refuseIfTooLong(german, prompts))
+        return AddOutcome::GermanNotStorable;
 
     if (count() >= MaxWordPairs) {
         prompts.warn(tr("The list already holds %1 word pairs, the most a word list can "
                         "hold. The words were not added.")
                          .arg(MaxWordPairs),
                      tr("List Full"));
-        return false;
+        return AddOutcome::Refused;
     }
 
     const int row = m_selected < 0 ? count() : m_selected + 1;
-    m_rows->insertPair(row, {modStringFunctions::trimSpaces(germanInput),
-                             modStringFunctions::trimSpaces(englishInput)});
+    m_rows->insertPair(row, {german, modStringFunctions::trimSpaces(englishInput)});
     m_selected = row;
     m_changed = true;
-    return true;
+    return AddOutcome::Added;
 }
 
 QString ListEditorModel::offerNounCapital(const QString &germanInput, EditorPrompts &prompts) const

@@ -18,6 +18,16 @@ public:
     virtual void warn(const QString &text, const QString &title) = 0;     // warning icon, OK
 };
 
+// How the Add command ended.
+enum class AddOutcome {
+    Added,   // a new row went into the list
+    Refused, // a rule refused the pair, or its partner was changed instead; the boxes are emptied
+    // An entry that a word list file cannot hold, in the German or the English box: nothing was
+    // asked or changed, and the boxes keep the text so that the learner can mend it.
+    GermanNotStorable,
+    EnglishNotStorable,
+};
+
 // Whether a list read into the editor takes the place of its rows or goes after them.
 enum class LoadMode { Replace, Append };
 
@@ -53,8 +63,8 @@ public:
     void clear(); // New List: empty list, no selection, listChanged false
 
     // The Add command over the two input texts. germanInput is updated by the capital offer.
-    // Afterwards the caller empties both boxes. Returns true when a new row was inserted.
-    bool add(QString germanInput, QString englishInput, EditorPrompts &prompts);
+    // Afterwards the caller empties both boxes, unless an entry could not be stored.
+    AddOutcome add(QString germanInput, QString englishInput, EditorPrompts &prompts);
 
     // Its two steps, for callers that need them alone.
     QString offerNounCapital(const QString &germanInput, EditorPrompts &prompts) const;

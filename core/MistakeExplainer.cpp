@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace MistakeExplainer {
 namespace {
 
@@ -67,6 +69,14 @@ std::optional<Explanation> article(const QString &expected, const QString &typed
     return std::nullopt;
 }
 
+// The word of the text (between spaces) that holds the position.
+std::pair<qsizetype, qsizetype> wordAround(const QString &text, qsizetype at)
+{
+    const qsizetype start = text.lastIndexOf(u' ', at) + 1;
+    const qsizetype space = text.indexOf(u' ', at);
+    return {start, (space < 0 ? text.size() : space) - start};
+}
+
 // Same length, and every difference an umlaut against its plain vowel, all in one direction.
 std::optional<Explanation> umlaut(const QString &expected, const QString &typed)
 {
@@ -80,16 +90,21 @@ std::optional<Explanation> umlaut(const QString &expected, const QString &typed)
         const QChar got = typed.at(i);
         if (want == got)
             continue;
-        QString note;
-        if (plainVowelOf(want) == got) {
+        if (plainVowelOf(want) == got)
             ++leftOut;
-            note = Texts::tr("%1, not %2").arg(want, got);
-        } else if (plainVowelOf(got) == want) {
+        else if (plainVowelOf(got) == want)
             ++added;
-            note = Texts::tr("%1, not %2").arg(want, got);
-        } else {
+        else
             return std::nullopt;
-        }
+        // "ä in Bäckerstraße" says which a of the word is meant, as long as the word holds no
+        // other ä that was typed right; then the word as typed beside it shows the place.
+        const auto [start, length] = wordAround(expected, i);
+        const QString word = expected.mid(start, length);
+        bool alsoRight = false;
+        for (qsizetype j = start; j < start + length; ++j)
+            alsoRight = alsoRight || (expected.at(j) == want && typed.at(j) == want);
+        const QString note = alsoRight ? Texts::tr("%1, not %2").arg(word, typed.mid(start, length))
+                                       : Texts::tr("%1 in %2").arg(want, word);
         if (!notes.contains(note))
             notes.append(note);
     }
@@ -152,6 +167,12 @@ bool beginsWithWord(const QString &text, const QString &word)
         && QStringView(text).left(word.size()).compare(word, Qt::CaseInsensitive) == 0;
 }
 
+// The text is the word, or begins with it.
+bool isOrBeginsWithWord(const QString &text, const QString &word)
+{
+    return text.compare(word, Qt::CaseInsensitive) == 0 || beginsWithWord(text, word);
+}
+
 QString afterWord(const QString &text, const QString &word)
 {
     return modStringFunctions::trimLeadingSpaces(text.mid(word.size() + 1));
@@ -168,7 +189,9 @@ std::optional<Explanation> englishParticle(const QString &expected, const QStrin
                                     : Texts::tr("Nouns take \"the\": %1"))
                             .arg(expected));
         }
-        if (beginsWithWord(typed, word) && afterWord(typed, word) == expected) {
+        // Where the answer begins with the word itself, one more of it is a word doubled.
+        if (!isOrBeginsWithWord(expected, word) && beginsWithWord(typed, word)
+            && afterWord(typed, word) == expected) {
             return make(Kind::EnglishParticle,
                         (word == to ? Texts::tr("No \"to\" here: %1")
                                     : Texts::tr("No \"the\" here: %1"))
@@ -178,28 +201,149 @@ std::optional<Explanation> englishParticle(const QString &expected, const QStrin
     return std::nullopt;
 }
 
-// One letter wrong, missing or added, or two neighbouring letters swapped.
-bool oneLetterOff(const QString &a, const QString &b)
+// One word typed twice in a row ("the the dog"), the two alike but for case, and all else right.
+std::optional<Explanation> wordDoubled(const QString &expected, const QString &typed)
 {
-    if (a.size() < 2)
-        return false; // for a one-letter word any other letter would count
-    const QString &longer = a.size() >= b.size() ? a : b;
-    const QString &shorter = a.size() >= b.size() ? b : a;
-    if (longer.size() - shorter.size() > 1)
-        return false;
+    qsizetype start = 0;
+    while (start < typed.size()) {
+        const qsizetype space = typed.indexOf(u' ', start);
+        if (space < 0)
+            break;
+        const qsizetype next = space + 1;
+        const qsizetype nextEnd = [&] {
+            const qsizetype after = typed.indexOf(u' ', next);
+            return after < 0 ? typed.size() : after;
+        }();
+        const QStringView first = QStringView(typed).mid(start, space - start);
+        const QStringView second = QStringView(typed).mid(next, nextEnd - next);
+        // Only a word of the length the answer is short of can be the one too many.
+        const bool rightLength = typed.size() - (next - start) == expected.size();
+        if (rightLength && !first.isEmpty() && first.compare(second, Qt::CaseInsensitive) == 0) {
+            // Either copy may be the one too many.
+            const QString withoutFirst = typed.left(start) + typed.mid(next);
+            const QString withoutSecond = typed.left(space) + typed.mid(nextEnd);
+            if (withoutFirst == expected || withoutSecond == expected) {
+                const QStringView kept = withoutFirst == expected ? second : first;
+                return make(Kind::WordDoubled,
+                            Texts::tr("Word doubled: \"%1\"").arg(kept.toString()));
+            }
+        }
+        start = next;
+    }
+    return std::nullopt;
+}
 
+// A character of a word, as the learner thinks of it; digits go with the letters.
+bool isLetter(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+bool isSpace(QChar c)
+{
+    return c == u' ';
+}
+
+QString quoted(QChar c)
+{
+    return u'"' + QString(c) + u'"';
+}
+
+// The one slip that turns the expected answer into the typed one, where there is one.
+struct Slip
+{
+    enum Type { Replaced, Left, Added, Swapped } type;
+    qsizetype at; // in the expected answer; for Added, in the typed one
+};
+
+std::optional<Slip> singleSlip(const QString &expected, const QString &typed)
+{
+    const qsizetype shorter = std::min(expected.size(), typed.size());
     qsizetype i = 0;
-    while (i < shorter.size() && longer.at(i) == shorter.at(i))
+    while (i < shorter && expected.at(i) == typed.at(i))
         ++i;
-    if (longer.size() != shorter.size())
-        return QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i);
-    if (i == shorter.size())
-        return false;
-    if (QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i + 1))
-        return fold(longer.at(i)) != fold(shorter.at(i));
-    return i + 1 < longer.size() && longer.at(i) == shorter.at(i + 1)
-        && longer.at(i + 1) == shorter.at(i)
-        && QStringView(longer).mid(i + 2) == QStringView(shorter).mid(i + 2);
+    const QStringView e(expected);
+    const QStringView t(typed);
+    if (expected.size() == typed.size() + 1 && e.mid(i + 1) == t.mid(i))
+        return Slip{Slip::Left, i};
+    if (typed.size() == expected.size() + 1 && t.mid(i + 1) == e.mid(i))
+        return Slip{Slip::Added, i};
+    if (expected.size() != typed.size() || i == expected.size())
+        return std::nullopt;
+    if (e.mid(i + 1) == t.mid(i + 1))
+        return Slip{Slip::Replaced, i};
+    if (i + 1 < expected.size() && expected.at(i) == typed.at(i + 1)
+        && expected.at(i + 1) == typed.at(i) && e.mid(i + 2) == t.mid(i + 2))
+        return Slip{Slip::Swapped, i};
+    return std::nullopt;
+}
+
+std::optional<Explanation> oneSlip(const QString &expected, const QString &typed)
+{
+    const auto slip = singleSlip(expected, typed);
+    if (!slip)
+        return std::nullopt;
+    const QString &holder = slip->type == Slip::Added ? typed : expected;
+    const QChar c = holder.at(slip->at);
+    // The characters of the slip: what was left out, added, replaced (both) or swapped.
+    QString involved(c);
+    if (slip->type == Slip::Replaced)
+        involved += typed.at(slip->at);
+    else if (slip->type == Slip::Swapped)
+        involved += expected.at(slip->at + 1);
+    // Half of a character outside the basic plane tells nothing on its own.
+    if (std::any_of(involved.cbegin(), involved.cend(), [](QChar x) { return x.isSurrogate(); }))
+        return std::nullopt;
+    // For a one-letter word any other letter would count.
+    const bool longEnough = expected.size() >= 2;
+    const auto letterOff = [&]() -> std::optional<Explanation> {
+        if (!longEnough)
+            return std::nullopt;
+        return make(Kind::OneLetterOff, Texts::tr("One letter off"));
+    };
+
+    switch (slip->type) {
+    case Slip::Left:
+        if (isSpace(c))
+            return make(Kind::Space, Texts::tr("A space is missing"));
+        if (!isLetter(c))
+            return make(Kind::Punctuation, Texts::tr("%1 is missing").arg(quoted(c)));
+        return letterOff();
+    case Slip::Added:
+        if (isSpace(c))
+            return make(Kind::Space, Texts::tr("No space here"));
+        if (!isLetter(c))
+            return make(Kind::Punctuation, Texts::tr("No %1 here").arg(quoted(c)));
+        return letterOff();
+    case Slip::Replaced: {
+        const QChar got = typed.at(slip->at);
+        if (isLetter(c) && isLetter(got))
+            return fold(c) == fold(got) ? std::nullopt : letterOff();
+        if (isLetter(c) || isLetter(got))
+            return std::nullopt; // a letter for a space or a mark: what was meant is unclear
+        if (isSpace(c))
+            return make(Kind::Punctuation, Texts::tr("A space, not %1").arg(quoted(got)));
+        if (isSpace(got))
+            return make(Kind::Punctuation, Texts::tr("%1, not a space").arg(quoted(c)));
+        return make(Kind::Punctuation, Texts::tr("%1, not %2").arg(quoted(c), quoted(got)));
+    }
+    case Slip::Swapped: {
+        const QChar next = expected.at(slip->at + 1);
+        if (isSpace(c) || isSpace(next))
+            return make(Kind::Space, Texts::tr("The space is in the wrong place"));
+        if (!isLetter(c) || !isLetter(next)) {
+            const QChar mark = isLetter(c) ? next : c;
+            return make(Kind::Punctuation, Texts::tr("%1 is in the wrong place").arg(quoted(mark)));
+        }
+        // "Aal" typed "aAl" moves a capital, not a letter.
+        if (fold(c) == fold(next))
+            return std::nullopt;
+        return make(Kind::LettersSwapped,
+                    Texts::tr("%1, not %2")
+                        .arg(expected.mid(slip->at, 2), typed.mid(slip->at, 2)));
+    }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -213,6 +357,8 @@ std::optional<Explanation> explainMistake(const QString &expectedText, const QSt
         return std::nullopt;
     if (typed == modStringFunctions::trimSpaces(prompt))
         return make(Kind::TypedPrompt, Texts::tr("That is the word asked"));
+    if (auto found = wordDoubled(expected, typed))
+        return found;
 
     if (side == Side::German) {
         if (auto found = nounCapital(expected, typed))
@@ -227,9 +373,7 @@ std::optional<Explanation> explainMistake(const QString &expectedText, const QSt
         return found;
     }
 
-    if (oneLetterOff(expected, typed))
-        return make(Kind::OneLetterOff, Texts::tr("One letter off"));
-    return std::nullopt;
+    return oneSlip(expected, typed);
 }
 
 } // namespace MistakeExplainer

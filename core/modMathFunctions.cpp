@@ -101,18 +101,22 @@ int modMathFunctions::computeFinalScore(int n, int c, int longestStreak, int ela
     if (n <= 0)
         return 0;
 
-    const int scoCorrect = int(std::floor(n * (double(c) / n)));
-    const int scoStreak = int(std::floor(n * (double(longestStreak) / n)));
+    // Practice mode asks a missed pair again, so a run with mistakes gives more answers than the
+    // test has pairs. Each pair earns its marks once: the terms count the pairs, and the pace is
+    // the time per pair. Shared over every answer, the time would shrink with each quick wrong
+    // answer and the speed marks would grow, so mistakes would raise a slow run's score. A run
+    // of one answer a pair (test mode, or practice without a mistake) counts its answers.
+    const int speedAnswers = std::clamp(testLimit, 0, n);
+    const int counted = speedAnswers > 0 ? speedAnswers : n;
+
+    const int scoCorrect = int(std::floor(counted * (double(c) / counted)));
+    const int scoStreak = int(std::floor(counted * (double(longestStreak) / counted)));
     const int scoBonus = longestStreak == n ? n / 3 : 0;
 
-    const double secondsPerWord = double(std::max(elapsedSeconds, 0)) / n;
+    const double secondsPerWord = double(std::max(elapsedSeconds, 0)) / counted;
     bool numeric = false;
     const double root = modMathFunctions::squareRootText(secondsPerWord).toDouble(&numeric);
     const int divisor = numeric ? int(std::floor(root)) : 0;
-    // Practice mode asks a missed pair again, so a run with mistakes gives more answers than the
-    // test has pairs. Speed earns marks for at most one answer per pair: mistakes must not lift a
-    // score above the maximum, or above a perfect run at the same pace.
-    const int speedAnswers = std::clamp(testLimit, 0, n);
     // Under one second per word the divisor is 0: that is as fast as it gets, full marks.
     const int scoSpeed = divisor <= 0 ? speedAnswers
                                       : roundHalfToEven(double(speedAnswers) / divisor);

@@ -25,6 +25,7 @@ int resultsPercent(int score, int total);
 int maximumScore(int testLimit);
 
 // Final score of a test: n answers, c correct, longest run L, t seconds, over a test of
-// testLimit pairs.
+// testLimit pairs. Each pair earns its marks once: where practice gave more answers than there
+// are pairs, the terms count the pairs and the pace is the time per pair.
 int computeFinalScore(int n, int c, int longestStreak, int elapsedSeconds, int testLimit);
 } // namespace modMathFunctions

@@ -13,6 +13,8 @@
 #include <QListView>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int ClientWidth = 4230;
 constexpr int ClientHeight = 2985;
@@ -77,6 +79,7 @@ void frmExtract::saveSelectedWords()
     QList<int> selected;
     for (const QModelIndex &index : m_lstGerman->selectionModel()->selectedIndexes())
         selected.append(index.row());
+    std::sort(selected.begin(), selected.end());
     const WordList rows = m_rows->pairsAt(selected);
     // A file that could not be written is reported and the window stays, selection and all,
     // so the learner can choose another place.
@@ -85,8 +88,33 @@ void frmExtract::saveSelectedWords()
         .successText = tr("Words successfully saved"),
         .successTitle = tr("Saved"),
     };
+    // The writer would name a refused entry by its place among the rows written; the learner
+    // knows it by its row in the list.
+    const ListResult refused = firstUnstorable(selected);
+    if (!refused.ok()) {
+        m_prompter.error(this, ListGateway::writeFailureText(refused, path, policy),
+                         policy.failureTitle);
+        return;
+    }
     if (ListGateway::write(this, m_prompter, path, rows, policy))
         accept();
+}
+
+ListResult frmExtract::firstUnstorable(const QList<int> &rows) const
+{
+    for (const int row : rows) {
+        const WordPair &pair = m_rows->pairAt(row);
+        for (const QString *entry : {&pair.german, &pair.english}) {
+            const EntryCheck check = modFileFunctions::checkEntry(*entry);
+            if (check.fault != EntryFault::None) {
+                return ListResult{.status = ListStatus::EntryNotStorable,
+                                  .row = row + 1,
+                                  .entry = *entry,
+                                  .check = check};
+            }
+        }
+    }
+    return {};
 }
 
 void frmExtract::showHelp()

@@ -24,6 +24,9 @@ public:
 
 private:
     void fillExtractLists(const WordList &pairs);
+    // The first entry of the rows (in row order) that a word list file cannot hold, named by its
+    // row in the list; Ok when every entry can be written.
+    ListResult firstUnstorable(const QList<int> &rows) const;
     void showHelp();
 
     Prompter &m_prompter;

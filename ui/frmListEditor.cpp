@@ -381,6 +381,7 @@ void frmListEditor::addWords()
 {
     Prompts prompts(*this);
     // A new row, or a pair whose partner the learner has just changed, is in the lists already.
+    // A refused pair leaves the list as it was, and its texts go from the boxes all the same.
     m_model.add(m_txtGerman->text(), m_txtEnglish->text(), prompts);
     m_paired->selectRow(m_model.selectedRow());
     m_txtGerman->clear();

@@ -84,6 +84,8 @@ class TestListEditorModel : public QObject
 private slots:
     void add_data();
     void add();
+    void entriesTheFileCannotHoldAreRefused_data();
+    void entriesTheFileCannotHoldAreRefused();
     void addToEmptyListSelectsRowZero();
     void addInsertsAfterSelectedRow();
     void changeIsMarkedAndKeepsCount();
@@ -247,7 +249,7 @@ void TestListEditorModel::add()
     prompts.answers = answers;
     prompts.articles = articles;
 
-    QCOMPARE(model.add(german, english, prompts), added);
+    QCOMPARE(model.add(german, english, prompts) == AddOutcome::Added, added);
     QCOMPARE(prompts.calls, expectedCalls);
     QVERIFY(!prompts.ranOut);
     QCOMPARE(model.pairs(), expectedList);
@@ -255,12 +257,92 @@ void TestListEditorModel::add()
     QCOMPARE(model.countLabel(), QString::number(expectedList.size()) + QStringLiteral(" words"));
 }
 
+Q_DECLARE_METATYPE(AddOutcome)
+
+void TestListEditorModel::entriesTheFileCannotHoldAreRefused_data()
+{
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("articles");
+    QTest::addColumn<AddOutcome>("outcome");
+    QTest::addColumn<QStringList>("expectedCalls");
+
+    const QString longest(MaxEntryLength, u'x');
+    const QString tooLong = longest + u'x';
+    const auto tooLongWarning = [](const QString &entry) {
+        return QStringLiteral("warn|Entry Too Long|The entry '%1\u2026' is longer than 1000 "
+                              "characters, the longest a word list entry can be. The words were "
+                              "not added.")
+            .arg(entry.left(40));
+    };
+    const QList<bool> none;
+
+    QTest::newRow("German entry of 1001 characters")
+        << tooLong << "word" << none << QStringList{} << AddOutcome::GermanNotStorable
+        << QStringList{tooLongWarning(tooLong)};
+    QTest::newRow("English entry of 1001 characters")
+        << "der Hund" << tooLong << none << QStringList{} << AddOutcome::EnglishNotStorable
+        << QStringList{tooLongWarning(tooLong)};
+    QTest::newRow("1000 characters are taken")
+        << longest << "word" << none << QStringList{} << AddOutcome::Added << QStringList{};
+    QTest::newRow("the spaces around do not count")
+        << "  " + longest + "  " << "word" << none << QStringList{} << AddOutcome::Added
+        << QStringList{};
+    QTest::newRow("a pasted comma does not count")
+        << longest.left(500) + u',' + longest.left(500) << "word" << none << QStringList{}
+        << AddOutcome::Added << QStringList{};
+    // The chosen article makes the entry longer than the file holds.
+    const QString noun = u'H' + QString(MaxEntryLength - 2, u'x');
+    QTest::newRow("too long once the article is put in front")
+        << noun << "word" << QList<bool>{true} << QStringList{"der"}
+        << AddOutcome::GermanNotStorable
+        << QStringList{QStringLiteral("ask|Noun?|Is '%1' a noun?").arg(noun), "article",
+                       tooLongWarning("der " + noun)};
+    // With "der Hund" in the list a new English partner would be a change: it is refused before
+    // the change is offered.
+    QTest::newRow("a change to a partner of 1001 characters")
+        << "der Hund" << tooLong << QList<bool>{true} << QStringList{}
+        << AddOutcome::EnglishNotStorable << QStringList{tooLongWarning(tooLong)};
+    QTest::newRow("a character the file cannot store")
+        << "der Hund" << QStringLiteral("\U0001F415") << none << QStringList{}
+        << AddOutcome::EnglishNotStorable
+        << QStringList{QStringLiteral("warn|Invalid Character|'\U0001F415' contains a character "
+                                      "that a word list file cannot store. The words were not "
+                                      "added.")};
+}
+
+void TestListEditorModel::entriesTheFileCannotHoldAreRefused()
+{
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, articles);
+    QFETCH(AddOutcome, outcome);
+    QFETCH(QStringList, expectedCalls);
+
+    ListEditorModel model = modelWith(HundKatze, 1);
+    ScriptedPrompts prompts;
+    prompts.answers = answers;
+    prompts.articles = articles;
+    QCOMPARE(model.add(german, english, prompts), outcome);
+    QCOMPARE(prompts.calls, expectedCalls);
+    if (outcome == AddOutcome::Added) {
+        QCOMPARE(model.count(), 3);
+        QCOMPARE(model.pairs().at(2).german.size(), qsizetype(MaxEntryLength));
+        return;
+    }
+    // Nothing in the list has changed, the partner of "der Hund" included.
+    QCOMPARE(model.pairs(), HundKatze);
+    QVERIFY(!model.listChanged());
+}
+
 void TestListEditorModel::addToEmptyListSelectsRowZero()
 {
     ListEditorModel model;
     QCOMPARE(model.countLabel(), QStringLiteral("0 words"));
     ScriptedPrompts prompts;
-    QVERIFY(model.add(QStringLiteral("hund"), QStringLiteral("dog"), prompts));
+    QCOMPARE(model.add(QStringLiteral("hund"), QStringLiteral("dog"), prompts), AddOutcome::Added);
     QCOMPARE(model.selectedRow(), 0);
     QCOMPARE(model.countLabel(), QStringLiteral("1 words"));
     QVERIFY(model.listChanged());
@@ -270,18 +352,18 @@ void TestListEditorModel::addInsertsAfterSelectedRow()
 {
     ScriptedPrompts prompts;
     ListEditorModel model = modelWith(Five, 2);
-    QVERIFY(model.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
+    QCOMPARE(model.add(QStringLiteral("x"), QStringLiteral("9"), prompts), AddOutcome::Added);
     QCOMPARE(model.selectedRow(), 3);
     QCOMPARE(column(model, true), (QStringList{"a", "b", "c", "x", "d", "e"}));
     QCOMPARE(column(model, false), (QStringList{"1", "2", "3", "9", "4", "5"}));
 
     ListEditorModel last = modelWith(Five, 4);
-    QVERIFY(last.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
+    QCOMPARE(last.add(QStringLiteral("x"), QStringLiteral("9"), prompts), AddOutcome::Added);
     QCOMPARE(last.selectedRow(), 5);
     QCOMPARE(column(last, true).last(), QStringLiteral("x"));
 
     ListEditorModel none = modelWith(Five, -1);
-    QVERIFY(none.add(QStringLiteral("x"), QStringLiteral("9"), prompts));
+    QCOMPARE(none.add(QStringLiteral("x"), QStringLiteral("9"), prompts), AddOutcome::Added);
     QCOMPARE(none.selectedRow(), 5);
     QCOMPARE(column(none, true).last(), QStringLiteral("x"));
     QVERIFY(prompts.calls.isEmpty());
@@ -292,14 +374,15 @@ void TestListEditorModel::changeIsMarkedAndKeepsCount()
     ListEditorModel model = modelWith(HundKatze, 0);
     ScriptedPrompts prompts;
     prompts.answers = {false};
-    QVERIFY(!model.add(QStringLiteral("cat"), QStringLiteral("cat"), prompts));
+    QCOMPARE(model.add(QStringLiteral("cat"), QStringLiteral("cat"), prompts), AddOutcome::Refused);
     // The row of the known word is selected while the question is asked, also on No.
     QCOMPARE(model.selectedRow(), 1);
     QVERIFY(!model.listChanged());
 
     model.setSelectedRow(0);
     prompts.answers = {true};
-    QVERIFY(!model.add(QStringLiteral("die Mieze"), QStringLiteral("cat"), prompts));
+    QCOMPARE(model.add(QStringLiteral("die Mieze"), QStringLiteral("cat"), prompts),
+             AddOutcome::Refused);
     QCOMPARE(model.selectedRow(), 1);
     QVERIFY(model.listChanged());
     QCOMPARE(model.countLabel(), QStringLiteral("2 words"));
@@ -314,7 +397,7 @@ void TestListEditorModel::listLimit()
     ListEditorModel model = modelWith(full, 10);
 
     ScriptedPrompts prompts;
-    QVERIFY(!model.add(QStringLiteral("neu"), QStringLiteral("new"), prompts));
+    QCOMPARE(model.add(QStringLiteral("neu"), QStringLiteral("new"), prompts), AddOutcome::Refused);
     QCOMPARE(prompts.calls,
              QStringList{"warn|List Full|The list already holds 32767 word pairs, the most a word "
                          "list can hold. The words were not added."});
@@ -324,7 +407,7 @@ void TestListEditorModel::listLimit()
     // Changing a pair does not make the list longer, so it is still offered.
     prompts.calls.clear();
     prompts.answers = {true};
-    QVERIFY(!model.add(QStringLiteral("0"), QStringLiteral("zero"), prompts));
+    QCOMPARE(model.add(QStringLiteral("0"), QStringLiteral("zero"), prompts), AddOutcome::Refused);
     QCOMPARE(column(model, false).first(), QStringLiteral("zero"));
 
     QString error;
@@ -421,11 +504,13 @@ void TestListEditorModel::everyEditIsSignalledByTheRows()
     };
 
     ScriptedPrompts prompts;
-    QVERIFY(model.add(QStringLiteral("die Maus"), QStringLiteral("mouse"), prompts));
+    QCOMPARE(model.add(QStringLiteral("die Maus"), QStringLiteral("mouse"), prompts),
+             AddOutcome::Added);
     QCOMPARE(rowsOf(inserted), (QList<std::pair<int, int>>{{1, 1}}));
 
     prompts.answers = {true};
-    QVERIFY(!model.add(QStringLiteral("die Mieze"), QStringLiteral("cat"), prompts));
+    QCOMPARE(model.add(QStringLiteral("die Mieze"), QStringLiteral("cat"), prompts),
+             AddOutcome::Refused);
     QCOMPARE(rowsOf(changed), (QList<std::pair<int, int>>{{2, 2}}));
     QCOMPARE(rows.pairAt(2), (WordPair{"die Mieze", "cat"}));
 

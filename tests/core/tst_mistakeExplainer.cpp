@@ -36,15 +36,24 @@ void TestMistakeExplainer::learnerMistakes_data()
     const QString none;
 
     // Umlauts left out or added.
+    // The word with the umlaut is named: "a" alone would not say which a of a long word.
     row("umlaut left out", u"das M\u00e4dchen"_qs, "das Madchen", De, "the girl", k(Kind::Umlaut),
-        u"Umlaut: \u00e4, not a"_qs);
+        u"Umlaut: \u00e4 in M\u00e4dchen"_qs);
     row("capital umlaut left out", u"die \u00dcbung"_qs, "die Ubung", De, "the exercise",
-        k(Kind::Umlaut), u"Umlaut: \u00dc, not U"_qs);
+        k(Kind::Umlaut), u"Umlaut: \u00dc in \u00dcbung"_qs);
     row("two umlauts left out", u"die B\u00e4ckerstra\u00dfe \u00fcber"_qs,
         u"die Backerstra\u00dfe uber"_qs, De, "x", k(Kind::Umlaut),
-        u"Umlaut: \u00e4, not a; \u00fc, not u"_qs);
+        u"Umlaut: \u00e4 in B\u00e4ckerstra\u00dfe; \u00fc in \u00fcber"_qs);
+    row("the same umlaut left out twice in a word", u"der B\u00e4renf\u00e4nger"_qs,
+        "der Barenfanger", De, "x", k(Kind::Umlaut), u"Umlaut: \u00e4 in B\u00e4renf\u00e4nger"_qs);
+    // Only one of its two \u00fc is missing: the word as typed shows which.
+    row("one of two alike umlauts left out", u"die Gem\u00fcsek\u00fcche"_qs,
+        u"die Gem\u00fcsekuche"_qs, De, "the vegetable kitchen", k(Kind::Umlaut),
+        u"Umlaut: Gem\u00fcsek\u00fcche, not Gem\u00fcsekuche"_qs);
     row("umlaut added", "schon", u"sch\u00f6n"_qs, De, "already", k(Kind::Umlaut),
-        u"No umlaut: o, not \u00f6"_qs);
+        u"No umlaut: o in schon"_qs);
+    row("umlaut added on one of two alike vowels", "Lokomotive", u"L\u00f6komotive"_qs, De, "x",
+        k(Kind::Umlaut), u"No umlaut: Lokomotive, not L\u00f6komotive"_qs);
     row("umlaut left out and another added", u"m\u00fcde Tur"_qs, u"mude T\u00fcr"_qs, De, "x",
         NoLine, none);
 
@@ -89,10 +98,46 @@ void TestMistakeExplainer::learnerMistakes_data()
         "One letter off");
     row("letter wrong", "das Haus", "das Hous", De, "the house", k(Kind::OneLetterOff),
         "One letter off");
-    row("neighbours swapped", "schreiben", "schrieben", De, "to write", k(Kind::OneLetterOff),
-        "One letter off");
     row("first letter missing", "essen", "ssen", De, "to eat", k(Kind::OneLetterOff),
         "One letter off");
+    row("digit wrong", "die 20er Jahre", "die 30er Jahre", De, "the twenties",
+        k(Kind::OneLetterOff), "One letter off");
+
+    // Two neighbours swapped: which two.
+    row("ie for ei", "das Schwein", "das Schwien", De, "the pig", k(Kind::LettersSwapped),
+        "ei, not ie");
+    row("ei for ie", "schreiben", "schrieben", De, "to write", k(Kind::LettersSwapped),
+        "ei, not ie");
+    row("English neighbours swapped", "the house", "the hosue", En, "das Haus",
+        k(Kind::LettersSwapped), "us, not su");
+    row("swap of a capital and a small letter", "Aal", "aAl", De, "eel", NoLine, none);
+    row("swapped and the case changed", "der Hund", "der uHnd", De, "the dog",
+        k(Kind::LettersSwapped), "Hu, not uH");
+
+    // Spaces and punctuation marks are no letters.
+    row("space missing", "der Hund", "derHund", De, "the dog", k(Kind::Space),
+        "A space is missing");
+    row("space added", "today", "to day", En, "heute", k(Kind::Space), "No space here");
+    row("space moved", "der Hund", "de rHund", De, "the dog", k(Kind::Space),
+        "The space is in the wrong place");
+    row("full stop added", "der Hund", "der Hund.", De, "the dog", k(Kind::Punctuation),
+        "No \".\" here");
+    row("hyphen missing", "die E-Mail", "die EMail", De, "the e-mail", k(Kind::Punctuation),
+        "\"-\" is missing");
+    row("apostrophe missing", "don't", "dont", En, "nicht", k(Kind::Punctuation),
+        "\"'\" is missing");
+    row("one mark for another", "Guten Tag!", "Guten Tag.", De, "Hello!", k(Kind::Punctuation),
+        "\"!\", not \".\"");
+    row("space for a hyphen", "die E-Mail", "die E Mail", De, "the e-mail",
+        k(Kind::Punctuation), "\"-\", not a space");
+    row("hyphen for a space", "ice cream", "ice-cream", En, "das Eis", k(Kind::Punctuation),
+        "A space, not \"-\"");
+    row("mark moved", "Ja, gut.", "Ja, gu.t", De, "Yes, good.", k(Kind::Punctuation),
+        "\".\" is in the wrong place");
+    row("mark added to a one-letter word", "a", "a.", En, "ein", k(Kind::Punctuation),
+        "No \".\" here");
+    row("letter typed for the space", "der Hund", "derxHund", De, "the dog", NoLine, none);
+    row("space missing and a small letter", "der Hund", "derhund", De, "the dog", NoLine, none);
     row("two letters off", "gehen", "gohn", De, "to go", NoLine, none);
     row("swap across a gap", "abcde", "adcbe", De, "x", NoLine, none);
     row("one-letter word", "a", "b", En, "x", NoLine, none);
@@ -106,6 +151,8 @@ void TestMistakeExplainer::learnerMistakes_data()
         "Nouns take \"the\": the dog");
     row("to added", "fast", "to fast", En, "schnell", k(Kind::EnglishParticle),
         "No \"to\" here: fast");
+    row("to added before the", "the dog", "to the dog", En, "der Hund",
+        k(Kind::EnglishParticle), "No \"to\" here: the dog");
     row("The added with a capital", "dogs", "The dogs", En, "Hunde", k(Kind::EnglishParticle),
         "No \"the\" here: dogs");
     row("to missing, verb misspelt", "to go", "goo", En, "gehen", NoLine, none);
@@ -113,6 +160,21 @@ void TestMistakeExplainer::learnerMistakes_data()
         none);
     row("article das missing", "das Haus", "Haus", De, "the house",
         k(Kind::MissingArticle), "Nouns take their article: das Haus");
+
+    // A word typed twice. The answer that begins with the word still needs it once.
+    row("the doubled", "the dog", "the the dog", En, "der Hund", k(Kind::WordDoubled),
+        "Word doubled: \"the\"");
+    row("to doubled", "to go", "to to go", En, "gehen", k(Kind::WordDoubled),
+        "Word doubled: \"to\"");
+    row("to doubled, the answer is to", "to", "to to", En, "zu", k(Kind::WordDoubled),
+        "Word doubled: \"to\"");
+    row("The doubled with a capital", "the dog", "The the dog", En, "der Hund",
+        k(Kind::WordDoubled), "Word doubled: \"the\"");
+    row("article doubled", "der Hund", "der der Hund", De, "the dog", k(Kind::WordDoubled),
+        "Word doubled: \"der\"");
+    row("last word doubled", "sehr gut", "sehr gut gut", De, "very good", k(Kind::WordDoubled),
+        "Word doubled: \"gut\"");
+    row("doubled and misspelt", "the dog", "the the dgo", En, "der Hund", NoLine, none);
 
     // The prompt typed back.
     row("prompt typed back", "der Hund", "the dog", De, "the dog", k(Kind::TypedPrompt),

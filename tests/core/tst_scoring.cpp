@@ -3,6 +3,7 @@
 #include "core/modClockFunctions.h"
 #include "core/modMathFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 class TestScoring : public QObject
@@ -13,6 +14,8 @@ private slots:
     void finalScore_data();
     void finalScore();
     void practiceWithMistakesNeverBeatsAPerfectRun();
+    void anotherMistakeNeverRaisesTheScore_data();
+    void anotherMistakeNeverRaisesTheScore();
     void speedDivisorIsTheWholeRootOfSecondsPerWord();
     void statsPercent_data();
     void statsPercent();
@@ -60,14 +63,21 @@ void TestScoring::finalScore_data()
     QTest::newRow("quotient rounding drops a correct answer") << 49 << 1 << 1 << 49 << 49 << 490;
     QTest::newRow("past 16 bits: 2000 words") << 2000 << 2000 << 2000 << 6000 << 2000 << 66660;
     QTest::newRow("clock past 16 bits") << 100 << 50 << 10 << 40000 << 100 << 650;
-    // Practice mode asks a missed pair again, so answers outnumber the pairs of the test; the
-    // speed term counts no more answers than the test has pairs.
+    QTest::newRow("practice: 4 pairs without a mistake at 9 s each")
+        << 4 << 4 << 4 << 36 << 4 << 100;
+    // Practice mode asks a missed pair again, so answers outnumber the pairs of the test. Each
+    // pair earns its marks once, and the pace is the time per pair, mistakes or not.
     QTest::newRow("practice: 3 pairs missed once, then all right at once")
         << 6 << 3 << 3 << 6 << 3 << 90;
-    QTest::newRow("practice: 10 pairs missed once, a perfect run scores 330")
-        << 20 << 10 << 10 << 60 << 10 << 300;
-    QTest::newRow("practice: slow with mistakes") << 20 << 10 << 4 << 200 << 10 << 170;
+    QTest::newRow("practice: 10 pairs missed once in 60 s, below the perfect 280")
+        << 20 << 10 << 10 << 60 << 10 << 250;
+    QTest::newRow("practice: slow with mistakes") << 20 << 10 << 4 << 200 << 10 << 160;
     QTest::newRow("practice: under a second per answer") << 8 << 4 << 4 << 5 << 4 << 120;
+    QTest::newRow("practice: 11 instant mistakes do not speed up 4 pairs at 9 s each")
+        << 15 << 4 << 4 << 36 << 4 << 90;
+    // 15 x (15 / 22) is just below 15 in double precision: the pairs count, not the answers.
+    QTest::newRow("practice: quotient rounding of the answers does not count")
+        << 22 << 15 << 15 << 300 << 15 << 340;
 }
 
 void TestScoring::finalScore()
@@ -105,6 +115,62 @@ void TestScoring::practiceWithMistakesNeverBeatsAPerfectRun()
             }
         }
     }
+}
+
+void TestScoring::anotherMistakeNeverRaisesTheScore_data()
+{
+    QTest::addColumn<int>("fewestPairs");
+    QTest::addColumn<int>("mostPairs");
+    QTest::addColumn<int>("mostMistakes"); // beyond those the test mode already counts
+    QTest::addColumn<int>("slowestPace");  // seconds per pair
+
+    QTest::newRow("one pair, long runs of mistakes") << 1 << 1 << 60 << 40;
+    QTest::newRow("a few pairs") << 2 << 7 << 16 << 30;
+    QTest::newRow("fifteen pairs, where the quotient rounds") << 15 << 15 << 12 << 12;
+    QTest::newRow("a list of 24") << 24 << 24 << 30 << 6;
+}
+
+void TestScoring::anotherMistakeNeverRaisesTheScore()
+{
+    QFETCH(int, fewestPairs);
+    QFETCH(int, mostPairs);
+    QFETCH(int, mostMistakes);
+    QFETCH(int, slowestPace);
+
+    // Every run that reaches its target: in test mode one answer a pair (some of them wrong), in
+    // practice mode every pair right once after any number of mistakes. One more wrong answer,
+    // with the same right answers, the same longest run and the same time on the clock, may
+    // never raise the score.
+    int compared = 0;
+    for (int pairs = fewestPairs; pairs <= mostPairs; ++pairs) {
+        for (int right = 0; right <= pairs; ++right) {
+            const int firstWrong = pairs - right;
+            // The longest run counts on its own; a few lengths of it are enough.
+            QList<int> runs = {0, 1, right / 2, right - 1, right};
+            runs.removeIf([right](int run) { return run < 0 || run > right; });
+            std::sort(runs.begin(), runs.end());
+            runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+            for (int wrong = firstWrong; wrong <= firstWrong + mostMistakes; ++wrong) {
+                for (int seconds = 0; seconds <= slowestPace * pairs; ++seconds) {
+                    for (const int longest : runs) {
+                        const int before = modMathFunctions::computeFinalScore(
+                            right + wrong, right, longest, seconds, pairs);
+                        const int after = modMathFunctions::computeFinalScore(
+                            right + wrong + 1, right, longest, seconds, pairs);
+                        ++compared;
+                        if (after > before) {
+                            QFAIL(qPrintable(QStringLiteral(
+                                "%1 pairs, %2 right, longest run %3, %4 s: %5 wrong answers "
+                                "score %6, %7 score %8")
+                                .arg(pairs).arg(right).arg(longest).arg(seconds).arg(wrong)
+                                .arg(before).arg(wrong + 1).arg(after)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(compared > 0);
 }
 
 void TestScoring::speedDivisorIsTheWholeRootOfSecondsPerWord()

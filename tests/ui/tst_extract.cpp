@@ -59,6 +59,8 @@ private slots:
     void cancelledDialogKeepsTheWindowAndSelection();
     void failedWriteKeepsTheWindowOpen_data();
     void failedWriteKeepsTheWindowOpen();
+    void refusedEntryIsNamedByItsRowInTheList_data();
+    void refusedEntryIsNamedByItsRowInTheList();
     void nothingSelectedWritesAnEmptyFile_data();
     void nothingSelectedWritesAnEmptyFile();
     void helpExplainsTheSelection();
@@ -250,6 +252,52 @@ void TestExtract::failedWriteKeepsTheWindowOpen()
     QCOMPARE(m_prompter.calls.constFirst().text, bad);
     QVERIFY(TestFiles::read(good).startsWith("Wort0\r\nword0\r\nWort1\r\n"));
     QVERIFY(!m_window->isVisible());
+}
+
+void TestExtract::refusedEntryIsNamedByItsRowInTheList_data()
+{
+    QTest::addColumn<QList<int>>("clicked"); // the first plain, the others with Ctrl
+    QTest::addColumn<int>("longRow");
+    QTest::addColumn<bool>("german"); // the side of the long entry
+    QTest::addColumn<int>("shownRow"); // the row the message names, counted from 1
+
+    QTest::newRow("second and third row, the third too long")
+        << QList<int>{1, 2} << 2 << true << 3;
+    QTest::newRow("picked bottom up, the English entry too long")
+        << QList<int>{7, 5, 0} << 5 << false << 6;
+    QTest::newRow("the only row selected") << QList<int>{6} << 6 << true << 7;
+}
+
+void TestExtract::refusedEntryIsNamedByItsRowInTheList()
+{
+    QFETCH(QList<int>, clicked);
+    QFETCH(int, longRow);
+    QFETCH(bool, german);
+    QFETCH(int, shownRow);
+
+    QStringList germanRows = numbered(QStringLiteral("Wort"), 8);
+    QStringList englishRows = numbered(QStringLiteral("word"), 8);
+    const QString tooLong(MaxEntryLength + 1, u'x');
+    (german ? germanRows : englishRows)[longRow] = tooLong;
+    open(germanRows, englishRows);
+    for (qsizetype i = 0; i < clicked.size(); ++i)
+        click(clicked.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    QCOMPARE(selectedRowsOf(list("lstGerman")).size(), clicked.size());
+
+    const QString file = m_dir->filePath(QStringLiteral("some.lst"));
+    m_prompter.fileNames = {file};
+    QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+
+    QCOMPARE(messagesOf(m_prompter),
+             QStringList{QStringLiteral("Cannot save|The entry '%1\u2026' in row %2 is longer than "
+                                        "1000 characters, the longest a word list entry can be. "
+                                        "Nothing was saved.")
+                             .arg(QString(40, u'x'))
+                             .arg(shownRow)});
+    QCOMPARE(m_prompter.calls.last().icon, Prompter::Icon::Error);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(selectedRowsOf(list("lstGerman")).size(), clicked.size());
 }
 
 void TestExtract::nothingSelectedWritesAnEmptyFile_data()

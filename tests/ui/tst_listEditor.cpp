@@ -97,6 +97,8 @@ private slots:
     void addRulesAskThroughTheWindow_data();
     void addRulesAskThroughTheWindow();
     void refusalsWarnAndChangesAsk();
+    void overlongEntryIsRefusedAtAdd_data();
+    void overlongEntryIsRefusedAtAdd();
     void removeSelectsTheNextRow();
     void clickingARowFillsTheBoxesAndAlignsTheLists();
     void typedPairSurvivesTabbingThroughTheLists_data();
@@ -490,6 +492,77 @@ void TestListEditor::refusalsWarnAndChangesAsk()
     QVERIFY(action("mnuSave")->isEnabled());
     QCOMPARE(box("txtGerman")->text(), QString());
     QCOMPARE(box("txtEnglish")->text(), QString());
+}
+
+void TestListEditor::overlongEntryIsRefusedAtAdd_data()
+{
+    QTest::addColumn<int>("pickedRow"); // the row of the animals clicked first; -1: none
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<bool>("byButton");
+    QTest::addColumn<QString>("focused"); // the box that held the refused entry
+
+    const QString tooLong(MaxEntryLength + 1, u'x');
+    QTest::newRow("German entry, added with Enter") << -1 << tooLong << "word" << false
+                                                    << "txtGerman";
+    QTest::newRow("English entry, added with the button") << -1 << "wort" << tooLong << true
+                                                          << "txtEnglish";
+    // The picked pair fills the boxes; a new English entry for "der Hund" would change its
+    // partner.
+    QTest::newRow("a new partner for a pair of the list") << 0 << "der Hund" << tooLong << false
+                                                          << "txtEnglish";
+}
+
+void TestListEditor::overlongEntryIsRefusedAtAdd()
+{
+    QFETCH(int, pickedRow);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    QFETCH(bool, byButton);
+    QFETCH(QString, focused);
+
+    openEditor(write(QStringLiteral("animals.lst"), AnimalsBytes));
+    QListView *germanList = list("lstGerman");
+    const QStringList before = rowsOf(germanList);
+    const QStringList englishBefore = rowsOf(list("lstEnglish"));
+    if (pickedRow >= 0) {
+        ListViews::clickRow(germanList, pickedRow);
+        QCOMPARE(box("txtGerman")->text(), before.at(pickedRow));
+    }
+    box("txtGerman")->setText(german);
+    box("txtEnglish")->setText(english);
+    if (byButton)
+        QTest::mouseClick(button("btnAdd"), Qt::LeftButton);
+    else
+        QTest::keyClick(box("txtEnglish"), Qt::Key_Return);
+
+    // Refused with the reason Save would give, and nothing asked before it.
+    QCOMPARE(messagesOf(m_prompter),
+             QStringList{QStringLiteral("Entry Too Long|The entry '%1\u2026' is longer than 1000 "
+                                        "characters, the longest a word list entry can be. The "
+                                        "words were not added.")
+                             .arg(QString(40, u'x'))});
+    QCOMPARE(m_prompter.calls.constFirst().icon, Prompter::Icon::Warning);
+    QCOMPARE(rowsOf(germanList), before);
+    QCOMPARE(rowsOf(list("lstEnglish")), englishBefore);
+    QCOMPARE(label("lblNumWords")->text(), QStringLiteral("3 words"));
+    QVERIFY(!action("mnuSave")->isEnabled());
+    // As after any refused pair, the boxes are empty again.
+    QVERIFY(box("txtGerman")->text().isEmpty());
+    QVERIFY(box("txtEnglish")->text().isEmpty());
+
+    // One character less, and the same Add takes it.
+    const auto shorter = [](const QString &text) {
+        return text.size() > MaxEntryLength ? text.chopped(1) : text;
+    };
+    box("txtGerman")->setText(shorter(german));
+    box("txtEnglish")->setText(shorter(english));
+    m_prompter.reset();
+    m_prompter.answers = {Answer::Yes}; // the change of the partner, where it is one
+    QTest::keyClick(box("txtEnglish"), Qt::Key_Return);
+    const char *side = focused == QLatin1String("txtGerman") ? "lstGerman" : "lstEnglish";
+    QVERIFY(rowsOf(list(side)).contains(QString(MaxEntryLength, u'x')));
+    QVERIFY(action("mnuSave")->isEnabled());
 }
 
 void TestListEditor::removeSelectsTheNextRow()

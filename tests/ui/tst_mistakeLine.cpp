@@ -46,6 +46,8 @@ private slots:
     void wrongWindowNamesTheMistake_data();
     void wrongWindowNamesTheMistake();
     void lineScalesWithTheLargeSize();
+    void longLineFitsTheWindow_data();
+    void longLineFitsTheWindow();
     void reviewNamesTheLatestMistakeOfEachPair();
 };
 
@@ -61,6 +63,10 @@ void tst_mistakeLine::wrongWindowNamesTheMistake_data()
     QTest::newRow("prompt typed back") << true << "the cat" << "That is the word asked";
     QTest::newRow("English side: the left out") << false << "cat" << "Nouns take \"the\": the cat";
     QTest::newRow("one letter off") << true << "die Kaze" << "One letter off";
+    QTest::newRow("letters swapped") << true << "die Kazte" << "tz, not zt";
+    QTest::newRow("space missing") << true << "dieKatze" << "A space is missing";
+    QTest::newRow("full stop added") << true << "die Katze." << "No \".\" here";
+    QTest::newRow("English side: the doubled") << false << "the the cat" << "Word doubled: \"the\"";
     QTest::newRow("two mistakes at once") << true << "der katze" << "";
     QTest::newRow("another word") << true << "der Hund" << "";
     QTest::newRow("empty answer") << true << "" << "";
@@ -120,6 +126,39 @@ void tst_mistakeLine::lineScalesWithTheLargeSize()
     }
     QCOMPARE(pointSizes[1], pointSizes[0] * 3 / 2);
     QVERIFY(qAbs(sizes[1].lineGeometry.top() - sizes[0].lineGeometry.top() * 3 / 2) <= 1);
+}
+
+void tst_mistakeLine::longLineFitsTheWindow_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("normal size") << false;
+    QTest::newRow("large size") << true;
+}
+
+void tst_mistakeLine::longLineFitsTheWindow()
+{
+    QFETCH(bool, large);
+    // The longest kind of line: a long word, named as typed beside the right one.
+    TestState state;
+    state.askEnglish = true;
+    state.ger = u"die R\u00fcck\u00fcbertragungsanspr\u00fcche"_qs;
+    state.eng = QStringLiteral("the claims for restitution");
+    frmWrong dialog(state, u"die R\u00fcckubertragungsanspr\u00fcche"_qs, large);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    auto *line = dialog.findChild<QLabel *>(QStringLiteral("lblMistake"));
+    QCOMPARE(line->text(), u"Umlaut: R\u00fcck\u00fcbertragungsanspr\u00fcche, not "
+                           u"R\u00fcckubertragungsanspr\u00fcche"_qs);
+    QVERIFY(line->isVisible());
+    QVERIFY2(dialog.rect().contains(line->geometry()), "the line stands outside the window");
+    // All of its text is shown: on one line, or wrapped within the height it was given.
+    const bool oneLine = line->sizeHint().width() <= line->width();
+    QVERIFY2(oneLine || (line->wordWrap() && line->heightForWidth(line->width()) <= line->height()),
+             "the line is cut off");
+    const auto *pleaseType = dialog.findChild<QLabel *>(QStringLiteral("lblPleaseType"));
+    QVERIFY2(line->geometry().bottom() < pleaseType->geometry().top(),
+             "the line overlaps the request to retype");
 }
 
 void tst_mistakeLine::reviewNamesTheLatestMistakeOfEachPair()

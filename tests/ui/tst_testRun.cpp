@@ -132,9 +132,9 @@ void tst_testRun::sequentialPracticeWithOneWrongAnswer()
     // the review of the one wrong pair.
     QCOMPARE(f.endWindows.seen, (QStringList{"frmScoreName", "frmScore", "frmWrongWords"}));
 
-    // n 4, c 3, L 2, t 12 over 3 pairs: (3 + 2 + 0 + 3 / 1) x 10; speed counts one answer a pair.
+    // n 4, c 3, L 2, t 12 over 3 pairs: 4 s a pair, (3 + 2 + 0 + 3 / 2) x 10, 1.5 to the even 2.
     QCOMPARE(w.state().scoFinalScore, modMathFunctions::computeFinalScore(4, 3, 2, 12, 3));
-    QCOMPARE(w.state().scoFinalScore, 80);
+    QCOMPARE(w.state().scoFinalScore, 70);
     QCOMPARE(f.text("txtCorrect"), QStringLiteral("3"));
     QCOMPARE(f.text("txtWrong"), QStringLiteral("1"));
     QCOMPARE(f.text("longestStreakDisp"), QStringLiteral("2"));
