@@ -2,6 +2,8 @@
 # Sourced, not run.
 
 wortello_install_deps() {
+    # What the build needs (the README's "Building from source" names the same packages); the
+    # arguments add what a script needs beyond it.
     local packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev)
     local missing=()
     for p in "${packages[@]}"; do
