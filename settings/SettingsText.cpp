@@ -3,7 +3,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -308,13 +307,14 @@ std::optional<QString> textOf(const QByteArray &raw)
 
 SettingsText SettingsText::parse(QByteArrayView data)
 {
+    SettingsText result;
     if (data.size() > MaxBytes) {
+        result.m_cut = true;
         data = data.first(MaxBytes);
         const qsizetype lastBreak = data.lastIndexOf('\n');
         data = data.first(lastBreak < 0 ? 0 : lastBreak + 1);
     }
 
-    SettingsText result;
     qsizetype pos = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     QString section;
     qsizetype position = 0;
@@ -348,8 +348,10 @@ SettingsText SettingsText::parse(QByteArrayView data)
             existing->raw = raw;
             continue;
         }
-        if (result.m_entries.size() >= MaxKeys)
+        if (result.m_entries.size() >= MaxKeys) {
+            result.m_cut = true;
             break;
+        }
         result.m_entries.insert(key, Entry{raw, position++});
     }
     return result;
@@ -418,27 +420,6 @@ void SettingsText::setText(const QString &key, const QString &text)
         m_entries.insert(key, Entry{escapedText(text), NewKeyPosition});
     else
         it->raw = escapedText(text);
-}
-
-void SettingsText::keepWithinBounds()
-{
-    QList<QPair<qsizetype, QString>> read; // by position, the last read first
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        if (it->position != NewKeyPosition)
-            read.append({it->position, it.key()});
-    }
-    std::sort(read.begin(), read.end(), std::greater<>());
-
-    // Section headers are not counted line by line; the margin covers them.
-    constexpr qsizetype Margin = 4096;
-    qsizetype bytes = serialize().size();
-    for (const auto &[position, key] : read) {
-        if (m_entries.size() <= MaxKeys && bytes <= MaxBytes - Margin)
-            break;
-        const auto it = m_entries.constFind(key);
-        bytes -= escapedKey(key.mid(key.indexOf(u'/') + 1)).size() + it->raw.size() + 2;
-        m_entries.erase(it);
-    }
 }
 
 QByteArray SettingsText::escapedKey(const QString &key)

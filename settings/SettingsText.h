@@ -16,13 +16,17 @@ class SettingsText
 {
 public:
     // How much of a file is read at most. The program keeps a dozen short values; a file beyond
-    // these bounds is not ours to honour, and what lies past them reads as missing.
+    // these bounds is not ours to honour: what lies past them reads as missing, and the store
+    // never rewrites such a file, so nothing there is lost.
     static constexpr qsizetype MaxBytes = 4 * 1024 * 1024;
     static constexpr qsizetype MaxKeys = 10000;
 
     // Reads the first MaxBytes of `data` (up to the last whole line) and at most MaxKeys keys;
     // for a key given twice the later one counts.
     static SettingsText parse(QByteArrayView data);
+
+    // Whether the data went on past the bounds, so that this text is not all of it.
+    bool isCut() const { return m_cut; }
 
     // The whole file: sections in the order they came in the file, keys in file order, new keys
     // after them in key order.
@@ -33,10 +37,6 @@ public:
     void setText(const QString &key, const QString &text);
 
     qsizetype size() const { return m_entries.size(); }
-
-    // Drops the last keys read until the file is within both bounds again, so that values set
-    // since are read back. Values set are never dropped.
-    void keepWithinBounds();
 
     // The escaped forms of the file, also used for values and section names.
     static QByteArray escapedKey(const QString &key);
@@ -49,4 +49,5 @@ private:
         qsizetype position; // order in the file; new keys come after every read one
     };
     QMap<QString, Entry> m_entries;
+    bool m_cut = false;
 };

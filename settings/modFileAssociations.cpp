@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 // The desktop entry is the program's own: one file id and one name, whatever types it opens.
@@ -44,8 +47,8 @@ IconPlan planIcon(const AssociationInfo &info, const QString &dataHome)
         plan.iconKey = plan.themeName;
         plan.themeFile = dataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + plan.themeName
                          + QStringLiteral(".svg");
-        QFile file(info.iconPath);
-        if (file.open(QIODevice::ReadOnly) && file.size() <= MaxIconBytes)
+        QFile file;
+        if (SafeFile::openRegular(file, info.iconPath) && file.size() <= MaxIconBytes)
             plan.bytes = file.readAll();
         return plan;
     }
@@ -137,20 +140,34 @@ QString actionId(const QString &verb, const QStringList &taken)
     return id;
 }
 
-// The "Open" verb is what a double-click runs; further verbs become the entry's actions. Without
-// any verb there is nothing to start, so there is no entry.
-QByteArray desktopEntry(const AssociationInfo &info, const QString &mimeType, const IconPlan &icon)
+// The "Open" verb is what a double-click runs (the first verb when there is none of that name);
+// -1 without any verb.
+qsizetype openVerb(const AssociationInfo &info)
 {
     const qsizetype verbs = qMin(info.commands.size(), info.commandLines.size());
     if (verbs == 0)
-        return QByteArray();
-    qsizetype open = 0;
+        return -1;
     for (qsizetype i = 0; i < verbs; ++i) {
-        if (info.commands.at(i).compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0) {
-            open = i;
-            break;
-        }
+        if (info.commands.at(i).compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0)
+            return i;
     }
+    return 0;
+}
+
+QString openCommandLine(const AssociationInfo &info)
+{
+    const qsizetype open = openVerb(info);
+    return open < 0 ? QString() : info.commandLines.at(open);
+}
+
+// Further verbs become the entry's actions. Without any verb there is nothing to start, so there
+// is no entry.
+QByteArray desktopEntry(const AssociationInfo &info, const QString &mimeType, const IconPlan &icon)
+{
+    const qsizetype verbs = qMin(info.commands.size(), info.commandLines.size());
+    const qsizetype open = openVerb(info);
+    if (open < 0)
+        return QByteArray();
 
     QStringList actionIds;
     QString actions;
@@ -170,19 +187,153 @@ QByteArray desktopEntry(const AssociationInfo &info, const QString &mimeType, co
     if (!icon.iconKey.isEmpty())
         entry += QStringLiteral("Icon=") + desktopValue(icon.iconKey) + u'\n';
     entry += QStringLiteral("Terminal=false\nMimeType=") + mimeType
-             + QStringLiteral(";\nCategories=Education;Languages;\n");
+             + QStringLiteral(";\nCategories=Education;Languages;\nKeywords=vocabulary;German;"
+                              "English;learning;language;words;flashcards;\n");
     if (!actionIds.isEmpty())
         entry += QStringLiteral("Actions=") + actionIds.join(u';') + QStringLiteral(";\n");
     entry += actions;
     return entry.toUtf8();
 }
 
-// Whether the file holds exactly `content`. A file far larger than ours is not read through.
+// Whether the file holds exactly `content`. A file far larger than ours is not read through,
+// and anything but a regular file (a FIFO would block the start) is not opened at all.
 bool holds(const QString &path, const QByteArray &content)
 {
-    QFile existing(path);
-    return existing.open(QIODevice::ReadOnly) && existing.size() == content.size()
+    QFile existing;
+    return SafeFile::openRegular(existing, path) && existing.size() == content.size()
            && existing.readAll() == content;
+}
+
+// A desktop entry is a few hundred bytes; one far larger is not one of ours.
+constexpr qint64 MaxEntryBytes = 64 * 1024;
+
+std::optional<QByteArray> readEntry(const QString &path)
+{
+    QFile file;
+    if (!SafeFile::openRegular(file, path) || file.size() > MaxEntryBytes)
+        return std::nullopt;
+    return file.read(MaxEntryBytes);
+}
+
+// The first argument of an Exec value, its quoting undone.
+QString firstExecArgument(QStringView exec)
+{
+    qsizetype i = 0;
+    while (i < exec.size() && (exec.at(i) == u' ' || exec.at(i) == u'\t'))
+        ++i;
+    QString argument;
+    if (i < exec.size() && exec.at(i) == u'"') {
+        for (++i; i < exec.size() && exec.at(i) != u'"'; ++i) {
+            if (exec.at(i) == u'\\' && i + 1 < exec.size())
+                ++i;
+            argument += exec.at(i);
+        }
+    } else {
+        for (; i < exec.size() && exec.at(i) != u' ' && exec.at(i) != u'\t'; ++i)
+            argument += exec.at(i);
+    }
+    return argument.replace(QLatin1String("%%"), QLatin1String("%"));
+}
+
+// The Exec value of the entry's main group, its string escapes undone; empty when it has none.
+QString entryExec(const QByteArray &entry)
+{
+    bool inMainGroup = false;
+    for (const QByteArray &rawLine : entry.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            inMainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inMainGroup || equals < 0 || line.left(equals).trimmed() != "Exec")
+            continue;
+        const QString value = QString::fromUtf8(line.mid(equals + 1).trimmed());
+        QString exec;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            if (value.at(i) != u'\\' || i + 1 == value.size()) {
+                exec += value.at(i);
+                continue;
+            }
+            const QChar next = value.at(++i);
+            exec += next == u's' ? QChar(u' ') : next == u'n' ? QChar(u'\n')
+                  : next == u't' ? QChar(u'\t') : next == u'r' ? QChar(u'\r') : next;
+        }
+        return exec;
+    }
+    return QString();
+}
+
+// The file a program named in an Exec line is: a bare name is looked up on the PATH, as the
+// desktop does; links are followed so that two names of one file compare equal.
+QString programFile(const QString &program)
+{
+    if (program.isEmpty())
+        return QString();
+    const QString path =
+        program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool entryStarts(const QByteArray &entry, const QString &program)
+{
+    return !program.isEmpty() && programFile(firstExecArgument(entryExec(entry))) == program;
+}
+
+// The system's data folders, most important first, without the user's own.
+QStringList systemDataFolders(const QString &dataHome)
+{
+    QString configured = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (configured.isEmpty())
+        configured = QStringLiteral("/usr/local/share/:/usr/share/");
+    QStringList folders;
+    for (const QString &folder : configured.split(u':', Qt::SkipEmptyParts)) {
+        const QString clean = QDir::cleanPath(folder);
+        if (QDir::isAbsolutePath(clean) && clean != dataHome && !folders.contains(clean))
+            folders.append(clean);
+    }
+    return folders;
+}
+
+// Whether an installation of the program itself already registers the type: the desktop entry
+// the desktop would use (the first one found) starts this same program, and a MIME package of
+// the type is there.
+bool installedSystemWide(const QString &dataHome, const QString &program, const QString &packageFile)
+{
+    bool entryFound = false;
+    bool packageFound = false;
+    for (const QString &folder : systemDataFolders(dataHome)) {
+        if (!entryFound && QFileInfo::exists(folder + QStringLiteral("/applications/") + DesktopFileName)) {
+            entryFound = true;
+            const std::optional<QByteArray> entry =
+                readEntry(folder + QStringLiteral("/applications/") + DesktopFileName);
+            if (!entry || !entryStarts(*entry, program))
+                return false;
+        }
+        if (!packageFound)
+            packageFound = QFileInfo(folder + QStringLiteral("/mime/packages/") + packageFile).isFile();
+    }
+    return entryFound && packageFound;
+}
+
+// Removes a per-user copy that `ours` recognises. Returns whether it is gone now; a removal
+// that fails adds the file and the system's reason to `failures`.
+bool removeOwnCopy(const QString &path, const std::function<bool(const QByteArray &)> &ours,
+                   QStringList &failures)
+{
+    const std::optional<QByteArray> bytes = readEntry(path);
+    if (!bytes || !ours(*bytes))
+        return false;
+    QFile file(path);
+    if (!file.remove()) {
+        failures.append(path + QStringLiteral(": ") + file.errorString());
+        return false;
+    }
+    return true;
 }
 
 // Returns whether the file now holds new content. A failed write leaves the file as it was and
@@ -277,20 +428,37 @@ AssociationWrites modFileAssociations::writeAssociationFiles(const AssociationIn
         return writes;
     const QString dataHome = modFileAssociations::associationDataHome();
     const IconPlan icon = planIcon(info, dataHome);
+    const QString packageFile =
+        mimeType.mid(mimeType.indexOf(QLatin1String("x-")) + 2) + QStringLiteral(".xml");
+    const QString packagePath = dataHome + QStringLiteral("/mime/packages/") + packageFile;
+    const QByteArray package = mimePackage(info, mimeType, icon);
+    const QString entryPath = dataHome + QStringLiteral("/applications/") + DesktopFileName;
+    const QByteArray entry = desktopEntry(info, mimeType, icon);
+
+    // A copy of our own beside the installed one would outlive the package and point at a
+    // program that is gone, so the user's copies of this program's files go instead. What we
+    // cannot tell for ours stays.
+    const QString program = programFile(firstExecArgument(openCommandLine(info)));
+    if (!entry.isEmpty() && installedSystemWide(dataHome, program, packageFile)) {
+        writes.installedSystemWide = true;
+        writes.desktopEntry = removeOwnCopy(
+            entryPath, [&](const QByteArray &bytes) { return entryStarts(bytes, program); },
+            writes.failures);
+        writes.mimePackage = removeOwnCopy(
+            packagePath, [&](const QByteArray &bytes) { return bytes == package; }, writes.failures);
+        if (!icon.themeFile.isEmpty() && !icon.bytes.isEmpty()) {
+            writes.icon = removeOwnCopy(
+                icon.themeFile, [&](const QByteArray &bytes) { return bytes == icon.bytes; },
+                writes.failures);
+        }
+        return writes;
+    }
 
     if (!icon.themeFile.isEmpty() && !icon.bytes.isEmpty())
         writes.icon = writeIfDifferent(icon.themeFile, icon.bytes, writes.failures);
-    const QString packageName = mimeType.mid(mimeType.indexOf(QLatin1String("x-")) + 2);
-    writes.mimePackage =
-        writeIfDifferent(dataHome + QStringLiteral("/mime/packages/") + packageName
-                             + QStringLiteral(".xml"),
-                         mimePackage(info, mimeType, icon), writes.failures);
-    const QByteArray entry = desktopEntry(info, mimeType, icon);
-    if (!entry.isEmpty()) {
-        writes.desktopEntry =
-            writeIfDifferent(dataHome + QStringLiteral("/applications/") + DesktopFileName, entry,
-                             writes.failures);
-    }
+    writes.mimePackage = writeIfDifferent(packagePath, package, writes.failures);
+    if (!entry.isEmpty())
+        writes.desktopEntry = writeIfDifferent(entryPath, entry, writes.failures);
     return writes;
 }
 

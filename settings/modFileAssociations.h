@@ -25,6 +25,9 @@ void createAssociation(const AssociationInfo &info);
 // What one registration changed on disk.
 struct AssociationWrites
 {
+    // The program's own installation registers the type already (see writeAssociationFiles);
+    // the flags below then tell which per-user copies were removed rather than written.
+    bool installedSystemWide = false;
     bool mimePackage = false;
     bool desktopEntry = false;
     bool icon = false;
@@ -44,6 +47,13 @@ QString mimeTypeForProperName(const QString &properName);
 QString quoteExecArgument(const QString &argument);
 // The writing half of createAssociation: writes each file whose content differs, nothing else,
 // and names each file that could not be written with the system's reason.
+//
+// When the system's data folders ($XDG_DATA_DIRS, else /usr/local/share and /usr/share) hold
+// both the desktop entry (the first one found) and the MIME package, and that entry's Exec starts
+// the same program as the Open command line here, nothing is written for the user; instead the
+// per-user copies made earlier for this program are removed: the desktop entry whose Exec starts
+// it, and the MIME package and icon that are exactly what would be written. Anything else there
+// is left alone. Files other than regular ones are never opened.
 AssociationWrites writeAssociationFiles(const AssociationInfo &info);
 // Starts update-mime-database and update-desktop-database detached for what was written, when
 // they are installed; never waits.

@@ -13,10 +13,16 @@
 #ifdef Q_OS_WIN
 #include <QVariant>
 #else
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -187,6 +193,14 @@ int &lockDepth()
     return depth;
 }
 
+// Why the lock of the step running now could not be had; its saves fail with it at once rather
+// than wait for the lock a second time.
+QString &heldLockFailure()
+{
+    static QString reason;
+    return reason;
+}
+
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -196,10 +210,11 @@ QString systemReason(int error)
 const SettingsText &currentStore(const QString &path)
 {
     StoreCache &cache = storeCache();
-    QFile file(path);
+    // Anything but a regular file there (a FIFO would block the start) reads as an empty store.
+    QFile file;
     FileStamp stamp;
     struct stat info {};
-    const bool readable = file.open(QIODevice::ReadOnly) && ::fstat(file.handle(), &info) == 0;
+    const bool readable = SafeFile::openRegular(file, path) && ::fstat(file.handle(), &info) == 0;
     if (readable)
         stamp = stampOf(info);
     if (cache.valid && cache.settled && cache.path == path && cache.stamp == stamp)
@@ -215,27 +230,46 @@ const SettingsText &currentStore(const QString &path)
     return cache.text;
 }
 
-// The lock beside the store; every writer of the store, QSettings included, takes it.
+// The lock beside the store; every writer of the store, QSettings included, takes it. It is
+// QLockFile's own file (QSettings takes it the same way), judged like this:
+// - a lock that names its owner is QLockFile's to judge: taken over at once when that process is
+//   gone from this host, waited for while it lives;
+// - a lock that names no owner (empty, no process id on its first line, or unreadable) was left
+//   by a process killed between creating it and writing its owner, and is taken over once it is
+//   YoungLockMs old. Until then it may be a live owner's that is filling it in; and a live
+//   QLockFile holds a flock on its lock from the moment after creating it, which is tested
+//   before the lock is taken away, so a lock being filled in is never taken;
+// - anything but a regular file in its place is nobody's lock: it is left as it is and the lock
+//   fails, naming it.
 class StoreLock
 {
 public:
     explicit StoreLock(const QString &storePath) : m_file(storePath + QStringLiteral(".lock"))
     {
-        errno = 0;
-        m_locked = m_file.tryLock(LockWaitMs);
-        if (m_locked)
-            return;
-        const int error = errno;
-        switch (m_file.error()) {
-        case QLockFile::LockFailedError:
-            m_reason = QStringLiteral("The settings are locked by another program");
-            break;
-        case QLockFile::PermissionError:
-            m_reason = systemReason(error ? error : EACCES);
-            break;
-        default:
-            m_reason = error ? systemReason(error) : QStringLiteral("The settings could not be locked");
-            break;
+        const QString path = m_file.fileName();
+        QDeadlineTimer deadline(LockWaitMs);
+        for (;;) {
+            const LockLook look = lookAtLock(path);
+            if (look.state == LockState::NotRegular) {
+                m_reason = notRegularLock(path);
+                return;
+            }
+            errno = 0;
+            if (m_file.tryLock(0)) {
+                m_locked = true;
+                return;
+            }
+            if (m_file.error() != QLockFile::LockFailedError) {
+                failWith(errno);
+                return;
+            }
+            const bool takenOver = look.state == LockState::NamesNoOwner && takeOverUnowned(path);
+            if (deadline.hasExpired()) {
+                m_reason = QStringLiteral("The settings are locked by another program");
+                return;
+            }
+            if (!takenOver)
+                QThread::msleep(PollMs);
         }
     }
 
@@ -245,6 +279,106 @@ public:
 private:
     // Writers hold the lock only while they write; waiting longer means something is wrong.
     static constexpr int LockWaitMs = 10000;
+    static constexpr qint64 YoungLockMs = 1000;
+    static constexpr int PollMs = 20;
+
+    enum class LockState { Missing, NotRegular, NamesOwner, NamesNoOwner };
+    struct LockLook
+    {
+        LockState state = LockState::Missing;
+        qint64 ageMs = 0;
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+
+    static QString notRegularLock(const QString &path)
+    {
+        return QStringLiteral("The settings lock %1 is not a regular file").arg(path);
+    }
+
+    // What stands at `path` now; the file is opened only when it is a regular one, and never
+    // waited on.
+    static LockLook lookAtLock(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        LockLook look;
+        struct stat info {};
+        if (::lstat(name.constData(), &info) != 0)
+            return look;
+        if (!S_ISREG(info.st_mode)) {
+            look.state = LockState::NotRegular;
+            return look;
+        }
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        look.ageMs = (now.tv_sec - info.st_mtim.tv_sec) * 1000
+                     + (now.tv_nsec - info.st_mtim.tv_nsec) / 1000000;
+        look.device = info.st_dev;
+        look.inode = info.st_ino;
+        look.state = LockState::NamesNoOwner;
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                look.state = LockState::Missing;
+            return look; // unreadable: it names nobody we could ask
+        }
+        char head[32];
+        const ssize_t n = ::read(fd, head, sizeof head);
+        ::close(fd);
+        // QLockFile writes "<pid>\n<program>\n<host>\n..." in one call.
+        qint64 pid = 0;
+        ssize_t i = 0;
+        for (; i < n && head[i] >= '0' && head[i] <= '9' && pid < (qint64(1) << 40); ++i)
+            pid = pid * 10 + (head[i] - '0');
+        if (i > 0 && i < n && head[i] == '\n' && pid > 0)
+            look.state = LockState::NamesOwner;
+        return look;
+    }
+
+    // Removes a lock that names no owner when it is old enough and nobody holds it, under the
+    // guard QLockFile itself takes before removing a stale lock. True when it is gone.
+    static bool takeOverUnowned(const QString &path)
+    {
+        const QString guardPath = path + QStringLiteral(".rmlock");
+        if (lookAtLock(guardPath).state == LockState::NotRegular)
+            return false;
+        QLockFile guard(guardPath);
+        if (!guard.tryLock(0))
+            return false;
+        const LockLook look = lookAtLock(path);
+        if (look.state == LockState::Missing)
+            return true;
+        // A time in the future says nothing about the age; such a lock counts as old.
+        if (look.state != LockState::NamesNoOwner || (look.ageMs >= 0 && look.ageMs < YoungLockMs))
+            return false;
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            // One we may not read cannot be tested for a holder either. QLockFile makes its lock
+            // readable by its own user, so one that is not, past its first second, is left over.
+            return errno == EACCES && ::unlink(name.constData()) == 0;
+        }
+        struct stat opened {};
+        bool removed = false;
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == look.device && opened.st_ino == look.inode
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            removed = ::unlink(name.constData()) == 0;
+        ::close(fd);
+        return removed;
+    }
+
+    void failWith(int error)
+    {
+        switch (m_file.error()) {
+        case QLockFile::PermissionError:
+            m_reason = systemReason(error ? error : EACCES);
+            break;
+        default:
+            m_reason = error ? systemReason(error) : QStringLiteral("The settings could not be locked");
+            break;
+        }
+    }
+
     QLockFile m_file;
     bool m_locked = false;
     QString m_reason;
@@ -253,8 +387,16 @@ private:
 class LockDepthGuard
 {
 public:
-    LockDepthGuard() { ++lockDepth(); }
-    ~LockDepthGuard() { --lockDepth(); }
+    explicit LockDepthGuard(const QString &failure = QString())
+    {
+        if (lockDepth()++ == 0)
+            heldLockFailure() = failure;
+    }
+    ~LockDepthGuard()
+    {
+        if (--lockDepth() == 0)
+            heldLockFailure().clear();
+    }
     LockDepthGuard(const LockDepthGuard &) = delete;
     LockDepthGuard &operator=(const LockDepthGuard &) = delete;
 };
@@ -268,11 +410,26 @@ void makeStoreFolder(const QString &path)
 // With the lock held: the file read afresh, the values set, the whole file written once.
 SafeFile::Result writeLocked(const QString &path, const QList<QPair<QString, QString>> &values)
 {
+    // What is not a regular file is not ours to replace; SafeFile refuses it too, this names it.
+    struct stat existing {};
+    if (::stat(QFile::encodeName(path).constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return {QStringLiteral("The settings file %1 is not a regular file").arg(path)};
+
     SettingsText text = currentStore(path);
+    // Writing a file that was read only in part would drop the rest, and writing one that grows
+    // past the bounds would drop the rest at the next reading: such a file stays as it is.
+    const QString tooLarge = QStringLiteral("The settings file %1 holds more than Wortello reads "
+                                            "(%2 values or 4 MiB), so it is left as it is")
+                                 .arg(path)
+                                 .arg(SettingsText::MaxKeys);
+    if (text.isCut())
+        return {tooLarge};
     for (const auto &[key, value] : values)
         text.setText(key, value);
-    text.keepWithinBounds();
-    const SafeFile::Result result = SafeFile::replace(path, text.serialize());
+    const QByteArray bytes = text.serialize();
+    if (text.size() > SettingsText::MaxKeys || bytes.size() > SettingsText::MaxBytes)
+        return {tooLarge};
+    const SafeFile::Result result = SafeFile::replace(path, bytes);
     if (!result.ok())
         return result;
 
@@ -323,8 +480,11 @@ SafeFile::Result modRegistry::saveSettings(RegistryRoot root, const QString &key
     pointQSettingsHere();
     const QString path = modRegistry::settingsFilePath();
     makeStoreFolder(path);
-    if (lockDepth() > 0)
+    if (lockDepth() > 0) {
+        if (!heldLockFailure().isEmpty())
+            return {heldLockFailure()};
         return writeLocked(path, keyed);
+    }
     StoreLock lock(path);
     if (!lock.locked())
         return {lock.reason()};
@@ -340,11 +500,7 @@ void modRegistry::withSettingsLocked(const std::function<void()> &step)
     const QString path = modRegistry::settingsFilePath();
     makeStoreFolder(path);
     StoreLock lock(path);
-    if (!lock.locked()) {
-        step();
-        return;
-    }
-    LockDepthGuard held;
+    LockDepthGuard held(lock.locked() ? QString() : lock.reason());
     step();
 }
 

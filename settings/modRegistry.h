@@ -16,7 +16,9 @@
 //
 // The file holds plain texts only. A value of another type reads as the default and is never
 // decoded; a file larger than SettingsText::MaxBytes or with more than SettingsText::MaxKeys keys
-// is read only that far. What was read is kept in memory until the file changes on disk.
+// is read only that far and is never written, so what lies past the bounds is kept. Anything but
+// a regular file in the store's place (a FIFO, a device) reads as an empty store, is never opened
+// and is never replaced. What was read is kept in memory until the file changes on disk.
 enum class RegistryRoot { LocalMachine, ClassesRoot };
 
 inline const char *const AppKeyPath = "Software\\Kestrelworks\\Wortello";
@@ -43,7 +45,9 @@ SafeFile::Result saveSettings(RegistryRoot root, const QString &keyPath,
 
 // Runs `step` holding the store's lock (a lock file beside the store, the one QSettings takes as
 // well), so no other copy of the program writes in between: what `step` reads is what is stored
-// now, and what it saves lands on exactly that. When the lock cannot be had, `step` runs all the
-// same and its saves fail with the reason.
+// now, and what it saves lands on exactly that. A lock left by a process that is gone, or that
+// names no owner and is more than a second old, is taken over at once; a live owner is waited for
+// up to ten seconds. When the lock cannot be had, `step` runs all the same and its saves fail at
+// once with the reason.
 void withSettingsLocked(const std::function<void()> &step);
 } // namespace modRegistry

@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include "FifoRescue.h"
 #include "SmallDisk.h"
 
 #include "core/HighScoreTable.h"
@@ -15,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +24,14 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +120,45 @@ int finishTest(const QString &name, int finalScore, const QString &meeting, cons
     return table.boldRank();
 }
 
+QString lockPath()
+{
+    return modRegistry::settingsFilePath() + QStringLiteral(".lock");
+}
+
+// Sets the file's modification time `seconds` back from now.
+bool age(const QString &path, int seconds)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                               QFileDevice::FileModificationTime);
+}
+
+// A new high score as the results window records it; the reason it was not kept, empty when it was.
+QString saveHighScore(const QString &name, int finalScore)
+{
+    SettingsScoreStore store;
+    HighScoreTable table;
+    table.loadScores(store);
+    NamedAsker asker([&] { return name; });
+    return table.recordResult(finalScore, 30, 25, 30, asker, store).saveFailure;
+}
+
+// The id of a process that has just ended: nothing runs under it now.
+qint64 goneProcessId()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), {});
+    if (!process.waitForStarted())
+        qFatal("could not run `true`");
+    const qint64 pid = process.processId();
+    if (!process.waitForFinished())
+        qFatal("`true` did not end");
+    if (pid <= 0 || (::kill(pid_t(pid), 0) == 0 || errno != ESRCH))
+        qFatal("no ended process to name");
+    return pid;
+}
+
 } // namespace
 
 class TestSettingsFaults : public QObject
@@ -123,7 +172,13 @@ private slots:
     void fullDiskKeepsEveryStoredValue();
     void fullDiskWriteNamesTheReason();
     void nestedVariantReadsAsDefault();
-    void hugeStoreIsReadUpToTheBound();
+    void storePastTheBoundIsNeverRewritten_data();
+    void storePastTheBoundIsNeverRewritten();
+    void nonRegularFileIsNeitherReadNorReplaced_data();
+    void nonRegularFileIsNeitherReadNorReplaced();
+    void lockLeftBehindIsTakenOver_data();
+    void lockLeftBehindIsTakenOver();
+    void lockBeingFilledInIsNotTakenOver();
     void resultsFinishedAtOnceAreBothKept();
     void raceChild();
 
@@ -231,42 +286,196 @@ void TestSettingsFaults::nestedVariantReadsAsDefault()
     QCOMPARE(stored(QStringLiteral("LargeSize")), QStringLiteral("No"));
 }
 
-void TestSettingsFaults::hugeStoreIsReadUpToTheBound()
+void TestSettingsFaults::storePastTheBoundIsNeverRewritten_data()
 {
-    // Two million keys, ours first and one more at the very end.
-    QByteArray huge = "[General]\ns1=\"Anna,1/2\"\n";
-    huge.reserve(2000000 * 13 + 64);
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("tooLarge"); // false: the file is within the bounds until written
+
+    // Our values first, junk keys after them, and a high score at the very end.
+    QByteArray manyKeys = "[General]\ns1=\"Anna,1/2\"\n";
+    manyKeys.reserve(2000000 * 13 + 64);
     for (int key = 0; key < 2000000; ++key)
-        huge += 'k' + QByteArray::number(key) + "=v\n";
-    huge += "LargeSize=Yes\n";
-    QVERIFY(huge.size() > SettingsText::MaxBytes);
-    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), huge));
+        manyKeys += 'k' + QByteArray::number(key) + "=v\n";
+    manyKeys += "s2=\"Ben,1/3\"\n";
+    QTest::newRow("two million keys, far past both bounds") << manyKeys << true;
 
-    QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
-    QCOMPARE(stored(QStringLiteral("k0")), QStringLiteral("v"));
-    // Past the bound nothing is read.
-    QVERIFY(!modLargeSizeReg::isLargeSize());
-    QCOMPARE(stored(QStringLiteral("k1999999")), QStringLiteral("<default>"));
-
-    // A write keeps what was read, within the bounds, and the value written reads back.
-    modLargeSizeReg::largeSizeOn();
-    QVERIFY(modLargeSizeReg::isLargeSize());
-    QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
-    const QByteArray written = TestFiles::read(modRegistry::settingsFilePath(), "<missing>");
-    QVERIFY(written.size() <= SettingsText::MaxBytes);
-    QCOMPARE(SettingsText::parse(written).size(), SettingsText::MaxKeys);
-
-    // Long values fill the byte bound before the key bound; a new value still fits.
     QByteArray wide = "[General]\ns1=\"Anna,1/2\"\n";
     while (wide.size() < SettingsText::MaxBytes)
         wide += 'w' + QByteArray::number(wide.size()) + '=' + QByteArray(1000, 'x') + '\n';
-    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), wide));
+    wide += "s2=\"Ben,1/3\"\n";
+    QTest::newRow("long values, past the byte bound only") << wide << true;
+
+    QByteArray oneTooMany = "[General]\ns1=\"Anna,1/2\"\n";
+    for (int key = 1; key < SettingsText::MaxKeys; ++key)
+        oneTooMany += 'k' + QByteArray::number(key) + "=v\n";
+    oneTooMany += "s2=\"Ben,1/3\"\n";
+    QTest::newRow("one key past the key bound") << oneTooMany << true;
+
+    // Exactly at the key bound: read whole, but one more key would put the last one past it.
+    QByteArray full = oneTooMany;
+    full.replace("s2=\"Ben,1/3\"\n", "");
+    full += "s2=\"Ben,1/3\"\n";
+    full.replace("k1=v\n", "");
+    QTest::newRow("at the key bound, a new key would pass it") << full << false;
+}
+
+void TestSettingsFaults::storePastTheBoundIsNeverRewritten()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, tooLarge);
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), file));
+
+    QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
+    // Past the bound nothing is read.
+    QCOMPARE(stored(QStringLiteral("s2")), tooLarge ? QStringLiteral("<default>") : QStringLiteral("Ben,1/3"));
+
+    // Another value is refused rather than written over what was not read, and so is a high
+    // score; the file stays as it was, the score at its end included.
+    const SafeFile::Result refused = modRegistry::saveSetting(
+        RegistryRoot::LocalMachine, App, QStringLiteral("LargeSize"), QStringLiteral("Yes"));
+    QCOMPARE(refused.reason,
+             QStringLiteral("The settings file %1 holds more than Wortello reads (10000 values or "
+                            "4 MiB), so it is left as it is")
+                 .arg(modRegistry::settingsFilePath()));
     QVERIFY(!modLargeSizeReg::isLargeSize());
+    QCOMPARE(saveHighScore(QStringLiteral("Zoe"), 750), refused.reason);
+    QVERIFY(TestFiles::read(modRegistry::settingsFilePath(), "<missing>") == file);
+}
+
+void TestSettingsFaults::nonRegularFileIsNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<QString>("where");  // "store" or "lock"
+    QTest::addColumn<QString>("what");   // "fifo", "link to fifo", "link to device", "folder"
+    QTest::addColumn<QString>("reason"); // %1: the store's path, %2: the lock's
+
+    const QString storeReason = QStringLiteral("The settings file %1 is not a regular file");
+    const QString lockReason = QStringLiteral("The settings lock %2 is not a regular file");
+    QTest::newRow("FIFO as the settings file") << "store" << "fifo" << storeReason;
+    QTest::newRow("settings file linked to a FIFO") << "store" << "link to fifo" << storeReason;
+    QTest::newRow("settings file linked to a device") << "store" << "link to device" << storeReason;
+    QTest::newRow("folder as the settings file") << "store" << "folder" << storeReason;
+    QTest::newRow("FIFO as the lock") << "lock" << "fifo" << lockReason;
+    QTest::newRow("lock linked to a FIFO") << "lock" << "link to fifo" << lockReason;
+}
+
+void TestSettingsFaults::nonRegularFileIsNeitherReadNorReplaced()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+
+    const QString path = where == u"store" ? modRegistry::settingsFilePath() : lockPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QString fifo = m_config->filePath(QStringLiteral("elsewhere.fifo"));
+    QStringList fifos;
+    if (what == u"fifo") {
+        QVERIFY(FifoRescue::make(path));
+        fifos = {path};
+    } else if (what == u"link to fifo") {
+        QVERIFY(FifoRescue::make(fifo));
+        QVERIFY(QFile::link(fifo, path));
+        fifos = {fifo};
+    } else if (what == u"link to device") {
+        // A device of its own: a fault here must never reach the system's /dev/zero.
+        const QString device = m_config->filePath(QStringLiteral("zero"));
+        if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+            QSKIP("making a device node needs root");
+        QVERIFY(QFile::link(device, path));
+    } else {
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    FifoRescue::Watch watch(fifos);
+    TestState state;
+    modLoadTestModes::loadTestModes(state); // what the start reads: all defaults
+    QVERIFY(state.ModeIsPractice && state.doRandom && state.askEnglish && state.checkGrammar);
+    QVERIFY(!modLargeSizeReg::isLargeSize());
+    QVERIFY2(!watch.rescued(), "the start waited on the FIFO");
+
+    const QString expected = QString(reason)
+                                 .replace(QLatin1String("%1"), modRegistry::settingsFilePath())
+                                 .replace(QLatin1String("%2"), lockPath());
+    QCOMPARE(modRegistry::saveSetting(RegistryRoot::LocalMachine, App, QStringLiteral("LargeSize"),
+                                      QStringLiteral("Yes"))
+                 .reason,
+             expected);
+    QCOMPARE(saveHighScore(QStringLiteral("Zoe"), 750), expected);
+    QVERIFY2(!watch.rescued(), "a save waited on the FIFO");
+
+    // Whatever stood there still does.
+    if (!fifos.isEmpty())
+        QVERIFY(FifoRescue::isFifo(fifos.first()));
+    if (what.startsWith(u"link"))
+        QVERIFY(QFileInfo(path).isSymLink());
+    if (what == u"folder")
+        QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(!QFile::exists(lockPath()) || where == u"lock");
+}
+
+void TestSettingsFaults::lockLeftBehindIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<int>("ageSeconds");
+
+    QTest::newRow("empty, left by a process killed before writing its owner") << QByteArray() << 5;
+    QTest::newRow("empty and a moment old") << QByteArray() << 0;
+    QTest::newRow("owner's id cut off") << QByteArray("12") << 5;
+    QTest::newRow("no process id") << QByteArray("wortello\n") << 5;
+    const QByteArray gone = QByteArray::number(goneProcessId()) + '\n'
+                            + QCoreApplication::applicationName().toUtf8() + '\n'
+                            + QSysInfo::machineHostName().toUtf8() + '\n';
+    QTest::newRow("names a process that is gone") << gone << 0;
+}
+
+void TestSettingsFaults::lockLeftBehindIsTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(int, ageSeconds);
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), UsedStore));
+    QVERIFY(TestFiles::write(lockPath(), lock));
+    QVERIFY(age(lockPath(), ageSeconds));
+
+    QCOMPARE(saveHighScore(QStringLiteral("Zoe"), 850), QString());
+    QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Zoe,850/1000"));
+    QCOMPARE(stored(QStringLiteral("s2")), QStringLiteral("Anna,800/900"));
+    QVERIFY(!QFile::exists(lockPath()));
+
+    // Settings saved outside a high score take it over alike.
+    QVERIFY(TestFiles::write(lockPath(), lock));
+    QVERIFY(age(lockPath(), ageSeconds));
     modLargeSizeReg::largeSizeOn();
     QVERIFY(modLargeSizeReg::isLargeSize());
-    QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Anna,1/2"));
-    QVERIFY(TestFiles::read(modRegistry::settingsFilePath(), "<missing>").size()
-            <= SettingsText::MaxBytes);
+}
+
+void TestSettingsFaults::lockBeingFilledInIsNotTakenOver()
+{
+    // A live owner between creating its lock and writing itself into it: the file is empty and
+    // old enough to be taken, but the owner holds it, as QLockFile does from the start.
+    QVERIFY(TestFiles::write(modRegistry::settingsFilePath(), UsedStore));
+    QVERIFY(TestFiles::write(lockPath(), QByteArray()));
+    QVERIFY(age(lockPath(), 5));
+    const QByteArray name = QFile::encodeName(lockPath());
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+    // The owner finishes after a while; its lock must still be its own file then.
+    std::atomic<bool> intact{false};
+    std::thread owner([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        struct stat atPath {};
+        struct stat held {};
+        intact = ::stat(name.constData(), &atPath) == 0 && ::fstat(fd, &held) == 0
+                 && atPath.st_ino == held.st_ino;
+        ::unlink(name.constData());
+        ::close(fd);
+    });
+    const QString failure = saveHighScore(QStringLiteral("Zoe"), 850);
+    owner.join();
+
+    QVERIFY(intact);
+    QCOMPARE(failure, QString());
+    QCOMPARE(stored(QStringLiteral("s1")), QStringLiteral("Zoe,850/1000"));
 }
 
 void TestSettingsFaults::resultsFinishedAtOnceAreBothKept()

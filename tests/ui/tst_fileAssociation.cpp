@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include "../settings/FifoRescue.h"
 #include "SmallDisk.h"
 
 #include "settings/modFileAssociations.h"
@@ -70,6 +71,11 @@ private slots:
     void execLineIsEscapedForTheEntry();
     void xdgMimeNamesTheType();
     void fullDiskKeepsTheRegistration();
+    void systemInstallationWritesNoUserCopies_data();
+    void systemInstallationWritesNoUserCopies();
+    void systemInstallationRemovesOwnUserCopies_data();
+    void systemInstallationRemovesOwnUserCopies();
+    void filesThatAreNotRegularAreNotOpened();
 
 private:
     QString dataPath(const QString &relative) const { return m_data->path() + u'/' + relative; }
@@ -77,12 +83,47 @@ private:
     QString entryPath() const { return dataPath(QStringLiteral("applications/wortello.desktop")); }
     QString iconPath() const { return dataPath(QStringLiteral("icons/hicolor/scalable/apps/wortello.svg")); }
 
+    // A system data folder of its own for each test, listed in XDG_DATA_DIRS.
+    QString systemPath(int folder, const QString &relative) const
+    {
+        return m_system->path() + QStringLiteral("/share%1/").arg(folder) + relative;
+    }
+    void useSystemFolders(int count);
+    // Installs the system's desktop entry (Exec as given) and, when asked, the MIME package.
+    void install(int folder, const QString &exec, bool package);
+
     std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_system;
+    QByteArray m_path; // PATH as the test program found it
 };
+
+void TestFileAssociation::useSystemFolders(int count)
+{
+    QStringList folders;
+    for (int folder = 1; folder <= count; ++folder)
+        folders.append(m_system->path() + QStringLiteral("/share%1").arg(folder));
+    qputenv("XDG_DATA_DIRS", folders.join(u':').toLocal8Bit());
+}
+
+void TestFileAssociation::install(int folder, const QString &exec, bool package)
+{
+    const QString resources = QFINDTESTDATA("../../resources");
+    QVERIFY(!resources.isEmpty());
+    QByteArray entry = TestFiles::read(resources + QStringLiteral("/wortello.desktop"));
+    QVERIFY(entry.contains("\nExec=wortello %f\n"));
+    entry.replace("\nExec=wortello %f\n", "\nExec=" + exec.toUtf8() + '\n');
+    if (!exec.isEmpty())
+        QVERIFY(TestFiles::write(systemPath(folder, QStringLiteral("applications/wortello.desktop")), entry));
+    if (package) {
+        QVERIFY(TestFiles::write(systemPath(folder, QStringLiteral("mime/packages/wortello-list.xml")),
+                                 TestFiles::read(resources + QStringLiteral("/wortello-list.xml"))));
+    }
+}
 
 void TestFileAssociation::initTestCase()
 {
     initAppResources(); // as the program does before its main window loads
+    m_path = qgetenv("PATH");
 }
 
 void TestFileAssociation::init()
@@ -91,6 +132,11 @@ void TestFileAssociation::init()
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
     QCOMPARE(modFileAssociations::associationDataHome(), m_data->path());
+    // No installation of this machine's own counts: one empty system folder.
+    m_system = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_system->isValid());
+    useSystemFolders(1);
+    qputenv("PATH", m_path);
 }
 
 void TestFileAssociation::firstRegistrationWritesBothFiles()
@@ -128,7 +174,8 @@ void TestFileAssociation::firstRegistrationWritesBothFiles()
                         "Icon=wortello\n"
                         "Terminal=false\n"
                         "MimeType=application/x-wortello-list;\n"
-                        "Categories=Education;Languages;\n"));
+                        "Categories=Education;Languages;\n"
+                        "Keywords=vocabulary;German;English;learning;language;words;flashcards;\n"));
 
     // The program's own icon, from its resources, named in both files above.
     const QByteArray resourceIcon = TestFiles::read(QStringLiteral(":/icons/wortello.svg"));
@@ -427,6 +474,145 @@ void TestFileAssociation::fullDiskKeepsTheRegistration()
     const QString reason = QStringLiteral(": No space left on device");
     QCOMPARE(writes.failures,
              (QStringList{icon + reason, package + reason, entry + reason}));
+}
+
+void TestFileAssociation::systemInstallationWritesNoUserCopies_data()
+{
+    // Exec lines of the system's entries, in the order of XDG_DATA_DIRS ("" for none there);
+    // %self stands for this program's path, %link for a link to it in a folder on the PATH.
+    QTest::addColumn<QStringList>("execs");
+    QTest::addColumn<bool>("package"); // in the last folder
+    QTest::addColumn<bool>("fifoEntry");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("entry starts this program, package there")
+        << QStringList{"%self %f"} << true << false << false;
+    QTest::newRow("entry starts it by name on the PATH")
+        << QStringList{"wortello %f"} << true << false << false;
+    QTest::newRow("entry starts it through a link") << QStringList{"%link %f"} << true << false << false;
+    QTest::newRow("entry starts it in quotes") << QStringList{"\"%self\" %f"} << true << false << false;
+    QTest::newRow("entry and package in different folders")
+        << QStringList{"%self %f", ""} << true << false << false;
+    QTest::newRow("entry starts another program")
+        << QStringList{"/opt/other/wortello %f"} << true << false << true;
+    QTest::newRow("name on the PATH is another program")
+        << QStringList{"wortello-other %f"} << true << false << true;
+    QTest::newRow("entry found first starts another program")
+        << QStringList{"/opt/other/wortello %f", "%self %f"} << true << false << true;
+    QTest::newRow("entry there, no package") << QStringList{"%self %f"} << false << false << true;
+    QTest::newRow("package there, no entry") << QStringList{""} << true << false << true;
+    QTest::newRow("entry is a FIFO") << QStringList{""} << true << true << true;
+}
+
+void TestFileAssociation::systemInstallationWritesNoUserCopies()
+{
+    QFETCH(QStringList, execs);
+    QFETCH(bool, package);
+    QFETCH(bool, fifoEntry);
+    QFETCH(bool, written);
+
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bin = m_system->path() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QFile::link(self, bin + QStringLiteral("/wortello")));
+    QVERIFY(TestFiles::write(bin + QStringLiteral("/wortello-other"), "#!/bin/sh\n"));
+    QVERIFY(QFile::setPermissions(bin + QStringLiteral("/wortello-other"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("PATH", bin.toLocal8Bit() + ':' + m_path);
+
+    useSystemFolders(int(execs.size()));
+    for (int folder = 1; folder <= execs.size(); ++folder) {
+        QString exec = execs.at(folder - 1);
+        exec.replace(QLatin1String("%self"), self).replace(QLatin1String("%link"), bin + QStringLiteral("/wortello"));
+        install(folder, exec, package && folder == execs.size());
+    }
+    const QString systemEntry = systemPath(1, QStringLiteral("applications/wortello.desktop"));
+    if (fifoEntry) {
+        QVERIFY(QDir().mkpath(QFileInfo(systemEntry).absolutePath()));
+        QVERIFY(FifoRescue::make(systemEntry));
+    }
+
+    FifoRescue::Watch watch(fifoEntry ? QStringList{systemEntry} : QStringList{});
+    const AssociationWrites writes =
+        modFileAssociations::writeAssociationFiles(modFileAssociations::listTypeAssociation());
+    QVERIFY(!watch.rescued());
+    QCOMPARE(writes.installedSystemWide, !written);
+    QCOMPARE(writes.any(), written);
+    QCOMPARE(QFile::exists(entryPath()), written);
+    QCOMPARE(QFile::exists(packagePath()), written);
+    QCOMPARE(QFile::exists(iconPath()), written);
+    QVERIFY(writes.failures.isEmpty());
+}
+
+void TestFileAssociation::systemInstallationRemovesOwnUserCopies_data()
+{
+    QTest::addColumn<QString>("changed"); // the per-user copy changed since it was written
+    QTest::addColumn<bool>("entryRemoved");
+    QTest::addColumn<bool>("packageRemoved");
+    QTest::addColumn<bool>("iconRemoved");
+
+    QTest::newRow("all three as this program wrote them") << "" << true << true << true;
+    QTest::newRow("entry starts another copy of the program") << "entry" << false << true << true;
+    QTest::newRow("package changed") << "package" << true << false << true;
+    QTest::newRow("icon changed") << "icon" << true << true << false;
+}
+
+void TestFileAssociation::systemInstallationRemovesOwnUserCopies()
+{
+    QFETCH(QString, changed);
+    QFETCH(bool, entryRemoved);
+    QFETCH(bool, packageRemoved);
+    QFETCH(bool, iconRemoved);
+
+    // An earlier start, before the package was installed, made the per-user copies.
+    const AssociationInfo info = modFileAssociations::listTypeAssociation();
+    QVERIFY(modFileAssociations::writeAssociationFiles(info).any());
+    if (changed == u"entry") {
+        QByteArray entry = TestFiles::read(entryPath());
+        const QString self = QCoreApplication::applicationFilePath();
+        entry.replace("Exec=" + self.toUtf8(), "Exec=/home/kim/build/wortello");
+        QVERIFY(TestFiles::write(entryPath(), entry));
+    } else if (changed == u"package") {
+        QVERIFY(TestFiles::write(packagePath(), TestFiles::read(packagePath()).replace("Word List", "Wortliste")));
+    } else if (changed == u"icon") {
+        QVERIFY(TestFiles::write(iconPath(), "<svg/>"));
+    }
+
+    install(1, QCoreApplication::applicationFilePath() + QStringLiteral(" %f"), true);
+    const AssociationWrites writes = modFileAssociations::writeAssociationFiles(info);
+    QVERIFY(writes.installedSystemWide);
+    QCOMPARE(writes.desktopEntry, entryRemoved);
+    QCOMPARE(writes.mimePackage, packageRemoved);
+    QCOMPARE(writes.icon, iconRemoved);
+    QCOMPARE(QFile::exists(entryPath()), !entryRemoved);
+    QCOMPARE(QFile::exists(packagePath()), !packageRemoved);
+    QCOMPARE(QFile::exists(iconPath()), !iconRemoved);
+    QVERIFY(writes.failures.isEmpty());
+
+    // The next start finds nothing more to do.
+    QVERIFY(!modFileAssociations::writeAssociationFiles(info).any());
+}
+
+void TestFileAssociation::filesThatAreNotRegularAreNotOpened()
+{
+    // FIFOs where the registration compares and writes its files, and as the icon it copies.
+    AssociationInfo info = plainInfo();
+    info.iconPath = m_data->path() + QStringLiteral("/source/wortello.svg");
+    const QStringList fifos{iconPath(), packagePath(), entryPath(), info.iconPath};
+    for (const QString &fifo : fifos) {
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).absolutePath()));
+        QVERIFY(FifoRescue::make(fifo));
+    }
+
+    FifoRescue::Watch watch(fifos);
+    const AssociationWrites writes = modFileAssociations::writeAssociationFiles(info);
+    QVERIFY2(!watch.rescued(), "the registration waited on a FIFO");
+    QVERIFY(!writes.any());
+    // The icon is named, not copied: its source could not be read.
+    const QString reason = QStringLiteral(": Not a regular file");
+    QCOMPARE(writes.failures, (QStringList{packagePath() + reason, entryPath() + reason}));
+    for (const QString &fifo : fifos)
+        QVERIFY(FifoRescue::isFifo(fifo));
 }
 
 WORTELLO_TEST_MAIN(TestFileAssociation)
