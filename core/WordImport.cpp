@@ -412,6 +412,7 @@ constexpr qsizetype FieldCap = qsizetype(MaxEntryLength) * 64;
 constexpr qsizetype HeadBytes = 64 * 1024;
 constexpr int SampleRecords = 10;
 constexpr int ShownLines = 5;
+constexpr int ShownColumns = 16;
 constexpr qsizetype ShownLineLength = 200;
 
 constexpr std::array<char16_t, 4> Candidates{u'\t', u';', u',', u'|'};
@@ -557,6 +558,18 @@ bool isHeaderWord(QString field)
     return words.contains(field.trimmed().toLower());
 }
 
+// The first column, a side of a pair, whose name says it is German.
+int germanColumnNamed(const QStringList &names, const QList<int> &otherColumns)
+{
+    static const QStringList words{QStringLiteral("deutsch"), QStringLiteral("german"),
+                                   QStringLiteral("de")};
+    for (int column = 0; column < names.size(); ++column) {
+        if (!otherColumns.contains(column) && words.contains(names.at(column).trimmed().toLower()))
+            return column;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString tooLargeError(qint64 bytes)
@@ -668,19 +681,29 @@ TextLayout inspectDelimitedText(const QByteArray &bytes)
             }
         }
     }
-    if (!directives.columns.isEmpty())
+    if (!directives.columns.isEmpty()) {
         layout.columnNames = directives.columns.split(layout.separator);
-
-    // A header names the columns; "#columns:" already did, so the first line is a pair then.
-    if (directives.columns.isEmpty()) {
-        const TextOptions options = defaultOptions(layout);
-        const QList<Record> first = sampleRecords(data, head.truncated, layout.separator,
-                                                  std::max(options.germanColumn,
-                                                           options.englishColumn) + 1, 1);
-        layout.firstLineLooksLikeHeader = !first.isEmpty()
-            && first.first().kept.size() > std::max(options.germanColumn, options.englishColumn)
-            && isHeaderWord(first.first().kept.at(options.germanColumn).text)
-            && isHeaderWord(first.first().kept.at(options.englishColumn).text);
+        layout.namedGermanColumn = germanColumnNamed(layout.columnNames, layout.otherColumns);
+    } else {
+        // A header names the columns; "#columns:" already did, so the first line is a pair then.
+        const QList<Record> first =
+            sampleRecords(data, head.truncated, layout.separator, ShownColumns, 1);
+        QStringList names;
+        if (!first.isEmpty()) {
+            for (const Field &field : first.first().kept)
+                names.append(field.text);
+        }
+        const auto namesBoth = [&](int germanColumn) {
+            const int englishColumn = englishColumnFor(layout, germanColumn);
+            return germanColumn >= 0 && names.size() > std::max(germanColumn, englishColumn)
+                && isHeaderWord(names.at(germanColumn)) && isHeaderWord(names.at(englishColumn));
+        };
+        // Only a line that is a header can say where German stands.
+        const int named = germanColumnNamed(names, layout.otherColumns);
+        if (namesBoth(named))
+            layout.namedGermanColumn = named;
+        layout.firstLineLooksLikeHeader =
+            layout.namedGermanColumn >= 0 || namesBoth(defaultOptions(layout).germanColumn);
     }
     return layout;
 }
@@ -693,7 +716,6 @@ QList<QStringList> previewRecords(const QByteArray &bytes, const TextLayout &lay
         return rows;
     const Head head = headOf(bytes);
     const QString data = afterLines(head.text, layout.directiveLines);
-    constexpr int ShownColumns = 16;
     for (const Record &record :
          sampleRecords(data, head.truncated, separator, ShownColumns, ShownLines)) {
         QStringList fields;
@@ -736,7 +758,7 @@ TextOptions defaultOptions(const TextLayout &layout)
     options.separator = layout.separator.isNull() ? QChar(u'\t') : layout.separator;
     options.directiveLines = layout.directiveLines;
     options.skipHeader = layout.firstLineLooksLikeHeader;
-    options.germanColumn = 0;
+    options.germanColumn = std::max(0, layout.namedGermanColumn);
     while (layout.otherColumns.contains(options.germanColumn))
         ++options.germanColumn;
     options.englishColumn = englishColumnFor(layout, options.germanColumn);

@@ -88,6 +88,9 @@ struct TextLayout
     QStringList columnNames; // from "#columns:"
     QStringList firstLines;  // the first lines after the directives, as they stand in the file
     bool firstLineLooksLikeHeader = false;
+    // The 0-based column the header or "#columns:" names German ("Deutsch", "German", "de"),
+    // or -1 when none does: a file with English first says so there.
+    int namedGermanColumn = -1;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -113,7 +116,8 @@ struct TextOptions
 };
 
 // How to read the file when the learner says nothing else: the layout's separator, German in the
-// first column that is a side of a pair and English in the next.
+// column the file names German, else in the first column that is a side of a pair, and English
+// in the first other one.
 TextOptions defaultOptions(const TextLayout &layout);
 
 // The English column when German is in `germanColumn`: the first other column that is a side of

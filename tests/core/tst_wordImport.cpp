@@ -109,6 +109,8 @@ private slots:
     void layoutOfTheFirstLines();
     void filesAsToolsWriteThem_data();
     void filesAsToolsWriteThem();
+    void germanColumnNamedByTheFile_data();
+    void germanColumnNamedByTheFile();
     void htmlIsRecognised_data();
     void htmlIsRecognised();
     void kvtmlOffersTheLanguageNamedGerman();
@@ -237,15 +239,17 @@ void TestWordImport::kvtml_data()
     QTest::addColumn<WordList>("pairs");
     QTest::addColumn<QStringList>("skipped");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("likelyId"); // the one offered first; null: germanId
 
     const auto row = [](const char *tag, const QByteArray &bytes, const QString &germanId,
                         const QString &chosenId, const WordList &pairs,
-                        const QStringList &skipped = {}) {
-        QTest::newRow(tag) << bytes << germanId << chosenId << pairs << skipped << QString();
+                        const QStringList &skipped = {}, const QString &likelyId = {}) {
+        QTest::newRow(tag) << bytes << germanId << chosenId << pairs << skipped << QString()
+                           << likelyId;
     };
     const auto broken = [](const char *tag, const QByteArray &bytes, const QString &error) {
         QTest::newRow(tag) << bytes << QString() << QStringLiteral("0") << WordList{}
-                           << QStringList{} << error;
+                           << QStringList{} << error << QString();
     };
 
     row("German first", kvtmlFile(GermanEnglish, {{"der Hund", "the dog"}, {Schoen, "beautiful"}}),
@@ -280,6 +284,19 @@ void TestWordImport::kvtml_data()
                    "<firstperson><text>gehe</text></firstperson></singular></conjugation>");
     row("nested texts are not the word", nested, "0", {}, {{"gehen", "to go"}});
 
+    // Written by hand the way KDE's own example files are laid out: identifiers with their
+    // articles, grades, comparisons and conjugations beside the texts, and lessons and word
+    // types that name entries again by their id.
+    row("KDE layout: German by its locale", fixture("kvtml-german-by-locale.kvtml"), "1", {},
+        {{"das Haus", "the house"},
+         {QStringLiteral("gro\u00DF"), "big"},
+         {"Forschung & Entwicklung", "research & development"},
+         {"gehen", "to go"}},
+        {"Entry 4: the German side is empty"});
+    // No locale: the learner is asked, and the language named "Deutsch" is offered first.
+    row("KDE layout: German only by its name", fixture("kvtml-german-by-name.kvtml"), "", "1",
+        {{"der Hund", "the dog"}, {"die Katze", "the cat"}}, {}, "1");
+
     broken("bad XML", "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers>"
                       "<identifier id=\"0\"></kvtml>",
            "The file is not valid XML (line 1: Opening and ending tag mismatch.).");
@@ -303,7 +320,7 @@ void TestWordImport::kvtml_data()
     QTest::newRow("chosen language not in the file")
         << kvtmlFile(GermanEnglish, {{"Hund", "dog"}}) << QStringLiteral("0") << QStringLiteral("7")
         << WordList{} << QStringList{}
-        << QStringLiteral("The file has no language with the identifier '7'.");
+        << QStringLiteral("The file has no language with the identifier '7'.") << QString();
 }
 
 void TestWordImport::kvtml()
@@ -314,10 +331,12 @@ void TestWordImport::kvtml()
     QFETCH(WordList, pairs);
     QFETCH(QStringList, skipped);
     QFETCH(QString, error);
+    QFETCH(QString, likelyId);
 
     const KvtmlLanguages languages = readKvtmlLanguages(bytes);
     if (languages.ok()) {
         QCOMPARE(languages.germanId, germanId);
+        QCOMPARE(languages.likelyGermanId, likelyId.isNull() ? germanId : likelyId);
         QVERIFY(languages.identifiers.size() >= 2);
     } else {
         QCOMPARE(languages.error, error);
@@ -510,35 +529,81 @@ void TestWordImport::layoutOfTheFirstLines()
 void TestWordImport::filesAsToolsWriteThem_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator"); // found without asking the learner
     QTest::addColumn<int>("germanColumn"); // -1: as the file says
     QTest::addColumn<bool>("skipHeader");
     QTest::addColumn<WordList>("pairs");
     QTest::addColumn<QStringList>("skipped");
 
     QTest::newRow("spreadsheet in a German locale")
-        << fixture("libreoffice-de.csv") << -1 << true
+        << fixture("libreoffice-de.csv") << ";" << -1 << true
         << WordList{{"der Hund", "the dog"},
                     {"teuer, kostspielig", "expensive"},
                     {QStringLiteral("die Stra\u00DFe; der Weg"), "the street"},
                     {"sagt \"ja\"", "says yes"}}
         << QStringList{};
     QTest::newRow("English first, German chosen as the second column")
-        << fixture("python-english-first.csv") << 1 << true
+        << fixture("python-english-first.csv") << "," << 1 << true
         << WordList{{"der Hund", "the dog"}, {"teuer", "expensive, dear"},
                     {"sagt ja", "says \"yes\""}}
         << QStringList{};
     QTest::newRow("flashcard export: directives, other columns and HTML")
-        << fixture("flashcards.txt") << -1 << false
+        << fixture("flashcards.txt") << "\t" << -1 << false
         << WordList{{QStringLiteral("[die Stra\u00DFe]"), "the street"},
                     {"[der Hund(Tier)]", "[the dog]"},
                     {"[Forschung & Entwicklung]", "[R&D]"},
                     {"[a < b]", "less"}}
+        << QStringList{};
+
+    // The bytes LibreOffice Calc 7.4 and Python's csv module write. Calc quotes only a field
+    // that holds the separator or a quote, ends lines in LF and writes an empty row as bare
+    // separators; Python ends lines in CR LF. A third column (the lesson) is no side of a pair.
+    const QString strasse = QStringLiteral("die Stra\u00DFe; der Weg");
+    const WordList calcPairs{{"der Hund", "the dog"},
+                             {"teuer, kostspielig", "expensive"},
+                             {strasse, "the street; the way"},
+                             {"sagt \"ja\"", "says \"yes\""},
+                             {QStringLiteral("die \u00C4pfel"), "the apples"},
+                             {QStringLiteral("gr\u00F6\u00DFer, Gr\u00F6\u00DFe"), "bigger, size"}};
+    QTest::newRow("Calc, German locale, semicolon, UTF-8")
+        << fixture("libreoffice-7.4-german-semicolon.csv") << ";" << -1 << true << calcPairs
+        << QStringList{};
+    QTest::newRow("Calc, German locale, semicolon, Windows-1252")
+        << fixture("libreoffice-7.4-german-semicolon-windows-1252.csv") << ";" << -1 << true
+        << calcPairs << QStringList{};
+    // The header names German as the second column: it is the one offered.
+    QTest::newRow("Calc, English first, comma, semicolons unquoted")
+        << fixture("libreoffice-7.4-english-first-comma.csv") << "," << -1 << true
+        << WordList{{"der Hund", "the dog"},
+                    {"teuer, kostspielig", "expensive"},
+                    {strasse, "the street; the way"},
+                    {"sagt \"ja\"", "says \"yes\""},
+                    {QStringLiteral("die \u00C4pfel"), "the apples"},
+                    {QStringLiteral("der Fu\u00DF"), "the foot"}}
+        << QStringList{};
+    QTest::newRow("Python csv, default dialect")
+        << fixture("python-csv-default.csv") << "," << -1 << true
+        << WordList{{"der Hund", "the dog"},
+                    {"teuer, kostspielig", "expensive"},
+                    {strasse, "the street"},
+                    {"sagt \"ja\"", "says \"yes\""},
+                    {QStringLiteral("die \u00C4pfel"), "the apples"},
+                    {QStringLiteral("gr\u00F6\u00DFer"), "bigger"}}
+        << QStringList{};
+    QTest::newRow("Python csv, semicolon, English first")
+        << fixture("python-csv-semicolon-english-first.csv") << ";" << -1 << true
+        << WordList{{"der Hund", "the dog"},
+                    {"teuer, kostspielig", "expensive"},
+                    {strasse, "the street; the way"},
+                    {"sagt \"ja\"", "says \"yes\""},
+                    {QStringLiteral("der Fu\u00DF"), "the foot"}}
         << QStringList{};
 }
 
 void TestWordImport::filesAsToolsWriteThem()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
     QFETCH(int, germanColumn);
     QFETCH(bool, skipHeader);
     QFETCH(WordList, pairs);
@@ -547,6 +612,7 @@ void TestWordImport::filesAsToolsWriteThem()
 
     const TextLayout layout = inspectDelimitedText(bytes);
     QVERIFY2(layout.ok(), qPrintable(layout.error));
+    QCOMPARE(QString(layout.separator), separator);
     QVERIFY(layout.separatorCertain);
     TextOptions options = defaultOptions(layout);
     QCOMPARE(options.skipHeader, skipHeader);
@@ -558,6 +624,44 @@ void TestWordImport::filesAsToolsWriteThem()
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(describeSkipped(result), skipped);
     QCOMPARE(result.pairs, pairs);
+}
+
+void TestWordImport::germanColumnNamedByTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("germanColumn"); // as offered to the learner
+    QTest::addColumn<int>("englishColumn");
+    QTest::addColumn<bool>("header");
+
+    QTest::newRow("German named first") << QByteArray("Deutsch;Englisch\nHund;dog\n") << 0 << 1
+                                        << true;
+    QTest::newRow("German named second") << QByteArray("English,German\ndog,Hund\n") << 1 << 0
+                                         << true;
+    QTest::newRow("language codes") << QByteArray("EN\tDE\ndog\tHund\n") << 1 << 0 << true;
+    QTest::newRow("German named after a passed-over column")
+        << QByteArray("#separator:comma\n#guid column:1\nid,English,German\nx1,dog,Hund\n") << 2
+        << 1 << true;
+    QTest::newRow("German named by the columns directive")
+        << QByteArray("#separator:tab\n#columns:Back\tGerman\ndog\tHund\n") << 1 << 0 << false;
+    // A pair whose one side happens to be a language's name is still a pair.
+    QTest::newRow("a pair naming the language") << QByteArray("der Hund,German\nHund,dog\n") << 0
+                                                << 1 << false;
+    QTest::newRow("no header") << QByteArray("Hund,dog\nKatze,cat\n") << 0 << 1 << false;
+}
+
+void TestWordImport::germanColumnNamedByTheFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, germanColumn);
+    QFETCH(int, englishColumn);
+    QFETCH(bool, header);
+
+    const TextLayout layout = inspectDelimitedText(bytes);
+    QVERIFY2(layout.ok(), qPrintable(layout.error));
+    const TextOptions options = defaultOptions(layout);
+    QCOMPARE(options.germanColumn, germanColumn);
+    QCOMPARE(options.englishColumn, englishColumn);
+    QCOMPARE(options.skipHeader, header);
 }
 
 void TestWordImport::htmlIsRecognised_data()
