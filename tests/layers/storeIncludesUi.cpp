@@ -1,0 +1,2 @@
+// The learning memory's store may not see the windows.
+#include "ui/Prompter.h"
