@@ -9,3 +9,9 @@ target_sources(wortello_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmUmlautHelp.h ${CMAKE_CURRENT_LIST_DIR}/frmUmlautHelp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmUpdates.h ${CMAKE_CURRENT_LIST_DIR}/frmUpdates.cpp
 )
+# The Progress window draws its pictures with Qt Charts.
+find_package(Qt6 6.2 REQUIRED COMPONENTS Charts)
+target_sources(wortello_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/frmProgress.h ${CMAKE_CURRENT_LIST_DIR}/frmProgress.cpp
+)
+target_link_libraries(wortello_ui PUBLIC Qt6::Charts)
