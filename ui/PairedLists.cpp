@@ -2,10 +2,126 @@
 
 #include "core/WordListModel.h"
 
+#include <QAbstractProxyModel>
 #include <QEvent>
 #include <QListView>
 #include <QPalette>
 #include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+// One column of the shared model, as a list of its own for one view. A list view shown on a
+// column of a wider model tells a screen reader every cell of every column as its items, so
+// each list would say it holds twice its rows, and moving by row would name entries of the
+// other language. Through this model each view holds exactly its own entries, row for row.
+// The shared model changes its rows only by inserting, removing, resetting and changing
+// data, and these are passed on.
+class ColumnModel : public QAbstractProxyModel
+{
+public:
+    ColumnModel(QAbstractItemModel *source, int column, QObject *parent)
+        : QAbstractProxyModel(parent), m_column(column)
+    {
+        setSourceModel(source);
+        connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    beginInsertRows({}, first, last);
+                });
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+        connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &, int first, int last) {
+                    beginRemoveRows({}, first, last);
+                });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+        connect(source, &QAbstractItemModel::modelAboutToBeReset, this,
+                [this] { beginResetModel(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                       const QList<int> &roles) {
+                    if (topLeft.column() <= m_column && m_column <= bottomRight.column())
+                        emit dataChanged(index(topLeft.row(), 0), index(bottomRight.row(), 0),
+                                         roles);
+                });
+        // A model that goes first leaves an empty one behind (QAbstractProxyModel's own doing,
+        // which runs before this); the view is told, so it asks nothing of the one gone.
+        connect(source, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
+    {
+        if (parent.isValid() || column != 0 || row < 0 || row >= rowCount())
+            return {};
+        return createIndex(row, 0);
+    }
+    QModelIndex parent(const QModelIndex &) const override { return {}; }
+    QModelIndex sibling(int row, int column, const QModelIndex &) const override
+    {
+        return index(row, column);
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : sourceModel()->rowCount();
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 1;
+    }
+    bool hasChildren(const QModelIndex &parent = {}) const override
+    {
+        return !parent.isValid() && rowCount() > 0;
+    }
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override
+    {
+        return proxyIndex.isValid() ? sourceModel()->index(proxyIndex.row(), m_column)
+                                    : QModelIndex();
+    }
+    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override
+    {
+        return sourceIndex.isValid() && sourceIndex.column() == m_column
+                   ? index(sourceIndex.row(), 0)
+                   : QModelIndex();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override
+    {
+        if (orientation == Qt::Horizontal)
+            return section == 0 ? sourceModel()->headerData(m_column, orientation, role)
+                                : QVariant();
+        return sourceModel()->headerData(section, orientation, role);
+    }
+
+private:
+    int m_column;
+};
+
+// Selects the row and makes it the list's current one. A list view tells a screen reader that
+// its current row has the focus whenever that row changes, whether the list has the focus or
+// not; for the partner of the list the learner moves in, or a list that a command moves, that
+// would take the screen reader away from where the learner is, to a row of the other language.
+// So a list without the focus takes its new current row quietly; the selection is still told.
+void makeCurrent(QListView *list, const QModelIndex &index)
+{
+    QItemSelectionModel *selection = list->selectionModel();
+    if (list->hasFocus()) {
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    {
+        const QSignalBlocker quiet(selection);
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    }
+    selection->select(index, QItemSelectionModel::ClearAndSelect);
+    // What the list does itself for a new current row.
+    if (list->hasAutoScroll())
+        list->scrollTo(index);
+}
+
+} // namespace
 
 PairedLists::PairedLists(QListView *german, QListView *english, WordListModel *rows, Mode mode,
                          QObject *parent)
@@ -26,10 +142,9 @@ PairedLists::PairedLists(QListView *german, QListView *english, WordListModel *r
     }
     connect(m_rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_busy = true; });
 
-    m_german->setModel(m_rows);
-    m_german->setModelColumn(WordListModel::GermanColumn);
-    m_english->setModel(m_rows);
-    m_english->setModelColumn(WordListModel::EnglishColumn);
+    // Each view has its column as a model of its own, which lives as long as the view.
+    m_german->setModel(new ColumnModel(m_rows, WordListModel::GermanColumn, m_german));
+    m_english->setModel(new ColumnModel(m_rows, WordListModel::EnglishColumn, m_english));
 
     // ... and these after them, so it comes down once both lists have followed.
     for (auto done : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
@@ -99,7 +214,7 @@ QListView *PairedLists::listOf(const QObject *watched) const
 
 QModelIndex PairedLists::indexIn(const QListView *list, int row) const
 {
-    return m_rows->index(row, list->modelColumn());
+    return list->model()->index(row, 0);
 }
 
 int PairedLists::count() const
@@ -122,7 +237,7 @@ void PairedLists::selectRow(int row)
         if (row < 0 || row >= count())
             selection->clear();
         else
-            selection->setCurrentIndex(indexIn(m_german, row), QItemSelectionModel::ClearAndSelect);
+            makeCurrent(m_german, indexIn(m_german, row));
         m_busy = wasBusy;
     }
     mirror(m_german, m_english);
@@ -162,7 +277,7 @@ void PairedLists::mirror(QListView *from, QListView *to)
         to->selectionModel()->clear();
     } else {
         const QModelIndex index = indexIn(to, row);
-        to->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        makeCurrent(to, index);
         // Bringing the row into view happens only in a shown list; a hidden one is brought
         // there here, so the two agree also before the window first appears.
         to->scrollTo(index);

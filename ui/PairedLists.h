@@ -7,8 +7,10 @@ class QListView;
 class QModelIndex;
 class WordListModel;
 
-// Two list views, German and English, showing the two columns of one WordListModel. After every
-// user action both stand on the same selected row and the same top row:
+// Two list views, German and English, showing the two columns of one WordListModel, each view
+// through a one-column model of its own (list->model() holds only that list's entries, row for
+// row with the shared model). After every user action both stand on the same selected row and
+// the same top row:
 //  - mirror step (A to B): B's selected row becomes A's, then A's top row becomes B's;
 //  - scroll step: when one list scrolls, the other's top row follows.
 // Which events run the mirror step depends on the window. Rows come and go through the model;

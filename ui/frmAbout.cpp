@@ -59,6 +59,14 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     return result;
 }
 
+// An address the learner may copy with the mouse. Selectable text takes the focus on a click
+// and so becomes a stop for a screen reader's focus, although there is nothing to do there.
+void selectableByMouse(QLabel *label)
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::NoFocus);
+}
+
 QFrame *separator(QWidget *parent, const char *name, int top)
 {
     auto *line = new QFrame(parent);
@@ -66,6 +74,7 @@ QFrame *separator(QWidget *parent, const char *name, int top)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(twRect(120, top, 6360, 30));
+    modFormFunctions::setScreenReaderRole(line, QAccessible::Separator);
     return line;
 }
 } // namespace
@@ -80,6 +89,7 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
 
     QLabel *picture = label(this, "picIcon", {}, QRect(tw(120), tw(120), 128, 128));
     picture->setPixmap(wortelloIcon().pixmap(128, 128));
+    picture->setAccessibleName(tr("Wortello logo"));
 
     QLabel *lblTitle = label(this, "lblTitle", title, twRect(2175, 90, 4305, 480));
     lblTitle->setFont(QFont(QStringLiteral("Times New Roman"), 18, QFont::Bold));
@@ -109,17 +119,17 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
     QFont bold = email->font();
     bold.setBold(true);
     email->setFont(bold);
-    email->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    selectableByMouse(email);
 
     separator(this, "lineSeparator2", 3390);
 
     label(this, "lblProgrammer", tr("Programmed by the Kestrelworks team"),
           twRect(120, 3510, 3720, 255));
-    label(this, "lblContact", tr("Contact: ") + QString::fromLatin1(ContactAddress),
-          twRect(120, 3765, 3720, 255))
-        ->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label(this, "lblWeb", QString::fromLatin1(WebAddress), twRect(120, 4020, 3720, 255))
-        ->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    selectableByMouse(label(this, "lblContact",
+                            tr("Contact: ") + QString::fromLatin1(ContactAddress),
+                            twRect(120, 3765, 3720, 255)));
+    selectableByMouse(
+        label(this, "lblWeb", QString::fromLatin1(WebAddress), twRect(120, 4020, 3720, 255)));
 
     buildMemoryFrame();
 
@@ -146,6 +156,9 @@ void frmAbout::buildMemoryFrame()
     QLabel *available = label(m_frame1, "lblAvail", tr("Available"),
                               twRect(90, 555, 1035, 255));
     available->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Each figure says its caption in its own name.
+    modFormFunctions::hideFromScreenReaders(total);
+    modFormFunctions::hideFromScreenReaders(available);
     m_lblTotalPhys = label(m_frame1, "lblTotalPhys", tr("0000 kb"),
                            twRect(1185, 285, 1260, 255));
     m_lblAvailPhys = label(m_frame1, "lblAvailPhys", tr("0000 kb"),
@@ -164,6 +177,8 @@ void frmAbout::showMemory()
     const MemoryDisplay display = modMemoryDisplay::memoryDisplay(total, available);
     m_lblTotalPhys->setText(display.total);
     m_lblAvailPhys->setText(display.available);
+    m_lblTotalPhys->setAccessibleName(tr("Total memory: %1").arg(display.total));
+    m_lblAvailPhys->setAccessibleName(tr("Available memory: %1").arg(display.available));
     // Once short of memory, the figure stays red while the box is open.
     if (display.availableLow) {
         QPalette palette = m_lblAvailPhys->palette();

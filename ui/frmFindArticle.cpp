@@ -82,8 +82,9 @@ frmFindArticle::frmFindArticle(const QString &listFileName, Prompter &prompter, 
                                  static_cast<QWidget *>(m_btnFind)}) {
             control->setEnabled(false);
         }
-        m_lblWholeWord->setText(outcome);
+        showResult(outcome);
     } else {
+        showResult(QString());
         m_txtNounIn->setFocus();
     }
 }
@@ -112,7 +113,19 @@ void frmFindArticle::find()
         m_txtNounIn->setText(text);
 
     const std::optional<QString> noun = Finders::findArticle(m_nouns, text);
-    m_lblWholeWord->setText(noun ? *noun : NotFound());
+    showResult(noun ? *noun : NotFound());
+    // The focus stays in the box (or on the button); a screen reader reads a change of the
+    // description of what has the focus, emptied first so that the same answer is heard again.
+    for (QWidget *control : QList<QWidget *>{m_txtNounIn, m_btnFind}) {
+        control->setAccessibleDescription(QString());
+        control->setAccessibleDescription(m_lblWholeWord->accessibleName());
+    }
+}
+
+void frmFindArticle::showResult(const QString &text)
+{
+    m_lblWholeWord->setText(text);
+    m_lblWholeWord->setAccessibleName(text.isEmpty() ? tr("Result") : tr("Result: %1").arg(text));
 }
 
 bool frmFindArticle::nounKey(QKeyEvent *event)

@@ -28,6 +28,8 @@ private:
     // Empty when the window is ready, else the text the greyed window shows.
     QString loadNouns(const QString &path);
     bool nounKey(QKeyEvent *event);
+    // Shows the outcome of a search, or why there is none, with its caption for a screen reader.
+    void showResult(const QString &text);
 
     Prompter &m_prompter;
     QStringList m_nouns;

@@ -41,6 +41,15 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &geometry,
     return result;
 }
 
+// A score text "F/M" as it is said: "F of M". A text of another form is said as it stands.
+QString spokenScore(const QString &scoreText)
+{
+    const qsizetype slash = scoreText.indexOf(u'/');
+    if (slash < 0)
+        return scoreText;
+    return frmScore::tr("%1 of %2").arg(scoreText.left(slash), scoreText.mid(slash + 1));
+}
+
 } // namespace
 
 frmScore::frmScore(TestState &state, bool viewOnly, ScoreStore &store, Prompter &prompter,
@@ -58,6 +67,8 @@ frmScore::frmScore(TestState &state, bool viewOnly, ScoreStore &store, Prompter 
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setGeometry(twRect(1260, 3840, 1215, 375));
     m_btnOK->setDefault(true);
+    // The one control: it has the focus, and what it says is heard as the window opens.
+    m_btnOK->setFocus();
     connect(m_btnOK, &QPushButton::clicked, this, &frmScore::accept);
 
     m_table.loadScores(store);
@@ -80,6 +91,8 @@ void frmScore::buildTable()
         m_lblHSscore[rank - 1] = label(m_frameHighScores, QStringLiteral("lblHSscore%1").arg(rank),
                                        twRect(2385, top, 960, 240),
                                        Qt::AlignRight | Qt::AlignVCenter);
+        // A row is read as one line, by its name label; the score beside it is in that line.
+        modFormFunctions::hideFromScreenReaders(m_lblHSscore[rank - 1]);
     }
 }
 
@@ -96,8 +109,10 @@ void frmScore::buildResults()
     QLabel *figures[3] = {};
     for (int column = 0; column < 3; ++column) {
         const int left = 90 + column * 1110;
-        label(m_frameScores, QStringLiteral("lblHeading%1").arg(column + 1),
-              twRect(left, 240, 1095, 240), Qt::AlignCenter, headings[column]);
+        // Each figure says its heading in its own name.
+        modFormFunctions::hideFromScreenReaders(
+            label(m_frameScores, QStringLiteral("lblHeading%1").arg(column + 1),
+                  twRect(left, 240, 1095, 240), Qt::AlignCenter, headings[column]));
         figures[column] = label(m_frameScores, names[column], twRect(left, 495, 1095, 240),
                                 Qt::AlignCenter);
     }
@@ -115,6 +130,8 @@ void frmScore::buildResults()
 void frmScore::applyViewOnlyLayout()
 {
     m_frameScores->hide();
+    // Empty, and below the window's edge in this layout.
+    modFormFunctions::hideFromScreenReaders(m_lblScore);
     m_btnOK->move(m_btnOK->x(), tw(2455));
     setFixedHeight(tw(3300));
 }
@@ -128,6 +145,25 @@ void frmScore::showResults(TestState &state, ScoreStore &store)
     m_lblCorrect->setText(QString::number(results.correct));
     m_lblTotal->setText(QString::number(results.total));
     m_lblPercent->setText(QString::number(results.percent));
+    // Bare numbers say nothing to a screen reader's listener: each says what it is.
+    const QString said = spokenScore(results.scoreLine);
+    m_lblScore->setAccessibleName(tr("Score: %1").arg(said));
+    m_lblCorrect->setAccessibleName(tr("Correct: %1").arg(results.correct));
+    m_lblTotal->setAccessibleName(tr("Total: %1").arg(results.total));
+    m_lblPercent->setAccessibleName(tr("Percent: %1").arg(results.percent));
+    // The button has the focus when the window opens, and a screen reader reads its
+    // description with it: the learner hears the result at once.
+    const int rank = m_table.boldRank();
+    m_btnOK->setAccessibleDescription(
+        rank > 0
+            ? tr("Your score: %1. Rank %2 of the high scores.").arg(said, QString::number(rank))
+            : tr("Your score: %1. Not among the high scores.").arg(said));
+    // The table below still shows the entry where it ranked; the learner must know it is not kept.
+    if (!results.saveFailure.isEmpty()) {
+        m_prompter.error(parentWidget(),
+                         tr("Your high score could not be saved: %1").arg(results.saveFailure),
+                         tr("High Scores"));
+    }
 }
 
 void frmScore::showTable()
@@ -139,6 +175,11 @@ void frmScore::showTable()
         const bool filled = rank <= entries.size();
         name->setText(filled ? entries.at(rank - 1).name : QString());
         score->setText(filled ? entries.at(rank - 1).scoreText : QString());
+        name->setAccessibleName(filled ? tr("Rank %1: %2, %3")
+                                             .arg(rank)
+                                             .arg(entries.at(rank - 1).name,
+                                                  spokenScore(entries.at(rank - 1).scoreText))
+                                       : tr("Rank %1: empty").arg(rank));
         // The new entry stands out, so the learner sees where it ranks.
         for (QLabel *cell : {name, score}) {
             QFont font = cell->font();

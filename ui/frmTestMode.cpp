@@ -68,6 +68,9 @@ void frmTestMode::buildLeftColumn()
     m_frameTestModeOptions = named(new QFrame(this), "frameTestModeOptions",
                                    twRect(330, 720, 1620, 615));
     m_frameTestModeOptions->setFrameShape(QFrame::NoFrame);
+    // A screen reader would call it an unnamed window frame; it groups the words to ask.
+    modFormFunctions::setScreenReaderRole(m_frameTestModeOptions, QAccessible::Grouping);
+    m_frameTestModeOptions->setAccessibleName(tr("Words to ask"));
     m_optWords = named(new QRadioButton(tr("        Words"), m_frameTestModeOptions),
                        "optWords", twRect(0, 0, 1620, 300));
     m_optWords->setAccessibleName(tr("Words"));
@@ -84,6 +87,7 @@ void frmTestMode::buildLeftColumn()
     m_lineSeparator = named(new QFrame(this), "lineSeparator", twRect(0, 1815, 5010, 30));
     m_lineSeparator->setFrameShape(QFrame::HLine);
     m_lineSeparator->setFrameShadow(QFrame::Sunken);
+    modFormFunctions::setScreenReaderRole(m_lineSeparator, QAccessible::Separator);
 
     m_frameAsk = named(new QGroupBox(tr("Ask which list?"), this), "frameAsk",
                        twRect(120, 1950, 1830, 900));
@@ -131,6 +135,8 @@ void frmTestMode::buildRightColumn()
     m_lblGrammar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_chkGrammar = named(new QCheckBox(tr("Enabled"), m_FrameGrammar), "chkGrammar",
                          twRect(105, 840, 2610, 285));
+    // "Enabled" alone does not say what is enabled; the label above the box does.
+    m_chkGrammar->setAccessibleName(m_lblGrammar->text());
 }
 
 void frmTestMode::placeNumberBox()

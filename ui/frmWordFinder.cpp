@@ -74,6 +74,7 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
     m_line->setObjectName(QStringLiteral("lineHeadings"));
     m_line->setFrameShape(QFrame::HLine);
     m_line->setFrameShadow(QFrame::Sunken);
+    modFormFunctions::setScreenReaderRole(m_line, QAccessible::Separator);
 
     m_lstGerman = new QListView(this);
     m_lstGerman->setObjectName(QStringLiteral("lstGerman"));
@@ -112,6 +113,7 @@ frmWordFinder::frmWordFinder(const QString &listFileName, Prompter &prompter, QW
     setTabOrder(m_btnEnglish, m_lstGerman);
     setTabOrder(m_lstGerman, m_lstEnglish);
 
+    nameSearchLabels();
     setWindowHeight(DesignHeight);
     loadList(listFileName);
     m_txtGermanIn->setFocus();
@@ -166,14 +168,45 @@ void frmWordFinder::find(SearchSide side)
         return;
 
     WordList found = Finders::findPairs(m_pairs, side, text);
-    if (found.isEmpty())
+    const bool nothingFound = found.isEmpty();
+    if (nothingFound)
         found.append({NoItemsFound(), NoItemsFound()});
     m_found->setPairs(std::move(found));
 
     m_lblGerSearch->setText(side == SearchSide::German ? text : QString());
     m_lblEngSearch->setText(side == SearchSide::English ? text : QString());
+    nameSearchLabels();
     m_txtGermanIn->clear();
     m_txtEnglishIn->clear();
+    announceResult(side, text, nothingFound ? 0 : m_found->count());
+}
+
+void frmWordFinder::nameSearchLabels()
+{
+    m_lblGerSearch->setAccessibleName(m_lblGerSearch->text().isEmpty()
+                                          ? tr("German search")
+                                          : tr("German search: %1").arg(m_lblGerSearch->text()));
+    m_lblEngSearch->setAccessibleName(m_lblEngSearch->text().isEmpty()
+                                          ? tr("English search")
+                                          : tr("English search: %1").arg(m_lblEngSearch->text()));
+}
+
+void frmWordFinder::announceResult(SearchSide side, const QString &text, int found)
+{
+    // The focus stays where the search was started, in the box or on the button of its side; a
+    // screen reader reads a change of the description of what has the focus. It is emptied
+    // first, so that the same search again is heard again.
+    const QString said =
+        found == 0   ? tr("No items found for %1").arg(text)
+        : found == 1 ? tr("1 pair found for %1").arg(text)
+                     : tr("%1 pairs found for %2").arg(QString::number(found), text);
+    const bool german = side == SearchSide::German;
+    const QList<QWidget *> germanSide = {m_txtGermanIn, m_btnGerman};
+    const QList<QWidget *> englishSide = {m_txtEnglishIn, m_btnEnglish};
+    for (QWidget *control : germanSide + englishSide)
+        control->setAccessibleDescription(QString());
+    for (QWidget *control : german ? germanSide : englishSide)
+        control->setAccessibleDescription(said);
 }
 
 bool frmWordFinder::germanKey(QKeyEvent *event)

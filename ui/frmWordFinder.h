@@ -44,6 +44,9 @@ private:
     void loadList(const QString &path);
     void find(SearchSide side);
     void layOutControls();
+    // What a screen reader says of the search labels, and of a search's result.
+    void nameSearchLabels();
+    void announceResult(SearchSide side, const QString &text, int found);
     bool germanKey(QKeyEvent *event);
     bool englishKey(QKeyEvent *event);
 

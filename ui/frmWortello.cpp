@@ -12,6 +12,7 @@
 #include "ui/modObject.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <utility>
 
@@ -47,6 +49,9 @@ QString EndCaption()
 {
     return frmWortello::tr("End Test");
 }
+
+// How long the window waits for the window manager to say that it is in front again.
+constexpr int ActivationGraceMs = 400;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align,
                   int left, int top, int width, int height)
@@ -382,6 +387,7 @@ void frmWortello::mnuOpenList_Click()
         m_listFileName = chosen;
     if (!doOpen())
         m_listFileName = remembered;
+    comeBackToFront();
 }
 
 void frmWortello::mnuStart_Click()
@@ -392,15 +398,18 @@ void frmWortello::mnuStart_Click()
         // the pools of an earlier one.
         menuInitsEnd();
         endTest();
+        comeBackToFront();
         return;
     }
     doTest();
+    comeBackToFront();
 }
 
 void frmWortello::mnuEnd_Click()
 {
     menuInitsEnd();
     endTest();
+    comeBackToFront();
 }
 
 void frmWortello::btnStartEnd_Click()
@@ -436,6 +445,13 @@ void frmWortello::applyPhase(Phase phase)
     mnuOpenList->setEnabled(!running);
     mnuListEdit->setEnabled(!running);
     mnuHighScores->setEnabled(!running);
+    // Before a list is open the window itself stands where a screen reader's learner starts.
+    m_panel->setFocusPolicy(listOpen ? Qt::NoFocus : Qt::TabFocus);
+    m_panel->setAccessibleDescription(
+        listOpen ? QString()
+                 : tr("No word list is open. Choose Open List in the File menu (Ctrl+O)."));
+    if (!listOpen)
+        m_panel->setFocus();
     // What only a running test offers.
     mnuEnd->setEnabled(running);
     actShowBigWord->setEnabled(running);
@@ -452,11 +468,58 @@ void frmWortello::applyPhase(Phase phase)
         btnStartEnd->setText(EndCaption());
     else if (previous == Phase::TestRunning)
         btnStartEnd->setText(StartCaption());
+    // The tooltip is the same in every phase; what a screen reader says of the button follows
+    // what it does.
+    btnStartEnd->setAccessibleDescription(
+        running ? tr("Click to end the test (F5). A test ended early gets no score.")
+                : btnStartEnd->toolTip());
 }
 
 bool frmWortello::testRunning() const
 {
     return m_phase == Phase::TestRunning;
+}
+
+QWidget *frmWortello::nextControl() const
+{
+    switch (m_phase) {
+    case Phase::TestRunning:
+        if (guess->isEnabled())
+            return guess;
+        return btnStartEnd;
+    case Phase::ListOpen:
+        return btnStartEnd;
+    case Phase::NoList:
+        break;
+    }
+    // Nothing on the window works before a list is open; the window itself takes the focus
+    // and says how to open one.
+    return m_panel;
+}
+
+void frmWortello::comeBackToFront()
+{
+    // Another window of the program may have come up meanwhile; that one keeps the front.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+        return;
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+    nextControl()->setFocus();
+    // The window system may already have given the window the focus while the closing window
+    // was still in front (a list of completions closing with its dialog, say); it then tells
+    // nothing more, and Qt would never learn that the window is active again. When no word of
+    // the activation has come after a while, the window takes it as given; not at once, since
+    // only the window manager's word means that keys typed now reach the window.
+    QTimer::singleShot(ActivationGraceMs, this, [this] {
+        if (isActiveWindow() || !isVisible() || !windowHandle() || !windowHandle()->isExposed())
+            return;
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+            return;
+        QApplication::setActiveWindow(this);
+        nextControl()->setFocus();
+    });
 }
 
 bool frmWortello::acceptsDrop(const QDropEvent *event) const
@@ -516,6 +579,7 @@ void frmWortello::openDroppedFile(const QString &path)
     m_listFileName = path;
     if (!doOpen()) {
         m_listFileName = remembered;
+        comeBackToFront();
         return;
     }
     mnuStart_Click();

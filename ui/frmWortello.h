@@ -105,6 +105,12 @@ private:
     bool acceptsDrop(const QDropEvent *event) const;
     // Enters a phase: enables and disables the commands and the start/end button to suit it.
     void applyPhase(Phase phase);
+    // After a window of its own has closed: the main window in front again, with the focus on
+    // the control the learner uses next. The window manager hands the focus back in its own
+    // time, or not at all when two windows close at once; a screen reader then says nothing and
+    // no shortcut works, so the window asks for it itself.
+    void comeBackToFront();
+    QWidget *nextControl() const;
 
     // The test run (frmWortelloRun.cpp).
     void btnGuess_Click();

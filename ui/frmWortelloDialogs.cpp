@@ -23,31 +23,44 @@ void frmWortello::openListEditor()
     }
     // The list may have been changed, saved under another name or replaced: count it anew.
     doOpen();
+    comeBackToFront();
 }
 
 void frmWortello::openWordFinder()
 {
-    frmWordFinder finder(m_listFileName, m_prompter, this);
-    finder.exec();
+    {
+        frmWordFinder finder(m_listFileName, m_prompter, this);
+        finder.exec();
+    }
+    comeBackToFront();
 }
 
 void frmWortello::openArticleFinder()
 {
-    frmFindArticle finder(m_listFileName, m_prompter, this);
-    finder.exec();
+    {
+        frmFindArticle finder(m_listFileName, m_prompter, this);
+        finder.exec();
+    }
+    comeBackToFront();
 }
 
 void frmWortello::openConfiguration()
 {
-    frmTestMode dialog(m_state, this);
-    dialog.exec();
+    {
+        frmTestMode dialog(m_state, this);
+        dialog.exec();
+    }
+    comeBackToFront();
 }
 
 void frmWortello::openHighScores()
 {
-    SettingsScoreStore store;
-    frmScore scores(m_state, true, store, m_prompter, this);
-    scores.exec();
+    {
+        SettingsScoreStore store;
+        frmScore scores(m_state, true, store, m_prompter, this);
+        scores.exec();
+    }
+    comeBackToFront();
 }
 
 void frmWortello::showResults()
@@ -65,18 +78,27 @@ void frmWortello::reviewWrongWords()
 
 void frmWortello::openUmlautHelp()
 {
-    frmUmlautHelp help(this);
-    help.exec();
+    {
+        frmUmlautHelp help(this);
+        help.exec();
+    }
+    comeBackToFront();
 }
 
 void frmWortello::openUpdates()
 {
-    frmUpdates updates(this);
-    updates.exec();
+    {
+        frmUpdates updates(this);
+        updates.exec();
+    }
+    comeBackToFront();
 }
 
 void frmWortello::openAbout()
 {
-    frmAbout about(this);
-    about.exec();
+    {
+        frmAbout about(this);
+        about.exec();
+    }
+    comeBackToFront();
 }

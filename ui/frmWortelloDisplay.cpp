@@ -143,7 +143,7 @@ void frmWortello::mnuLargeSize_Click()
     else
         enlargeWindow();
     recentreWindow();
-    // Hiding took the keyboard away from a question waiting for its answer.
-    if (guess->isEnabled())
-        guess->setFocus();
+    // Hiding took the window out of the front and the keyboard away from a question waiting
+    // for its answer; shown again, the window manager need not hand either back.
+    comeBackToFront();
 }

@@ -119,6 +119,9 @@ void frmWortello::btnGuess_Click()
     }
     showStats(m_engine.countAnswer());
     doTest();
+    // Every window of the answer, and at the end of the test the results and the review, has
+    // closed by now.
+    comeBackToFront();
 }
 
 void frmWortello::correct()
@@ -202,6 +205,9 @@ bool frmWortello::btnGuessKeyDown(QKeyEvent *event)
 
 void frmWortello::imgShowBigWord_Click()
 {
-    frmBigWord window(engDisplay->prompt(), this);
-    window.exec();
+    {
+        frmBigWord window(engDisplay->prompt(), this, isLargeSizeShown());
+        window.exec();
+    }
+    comeBackToFront();
 }

@@ -2,6 +2,8 @@
 
 #include "core/modFileFunctions.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -271,4 +273,67 @@ QString modFormFunctions::literalToolTip(const QString &text)
     // As rich text, so that the escaped entry is shown literally and long entries wrap.
     return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped()
            + QStringLiteral("</p>");
+}
+
+namespace {
+
+const char HiddenProperty[] = "hiddenFromScreenReaders";
+const char RoleProperty[] = "screenReaderRole";
+
+// What a screen reader finds of a hidden control: an object that is not on the screen and says
+// nothing, so it is passed over when a window is read.
+class HiddenControl : public QAccessibleWidget
+{
+public:
+    explicit HiddenControl(QWidget *control) : QAccessibleWidget(control, QAccessible::StaticText)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        state.focusable = false;
+        return state;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+QAccessibleInterface *programControls(const QString &, QObject *object)
+{
+    auto *control = qobject_cast<QWidget *>(object);
+    if (!control)
+        return nullptr;
+    if (control->property(HiddenProperty).toBool())
+        return new HiddenControl(control);
+    if (const QVariant role = control->property(RoleProperty); role.isValid())
+        return new QAccessibleWidget(control, QAccessible::Role(role.toInt()));
+    return nullptr;
+}
+
+// Makes the next interface Qt hands out for the control come from programControls.
+void renewInterface(QWidget *control)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(programControls);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    // An interface made before now (when the control was built while a screen reader listened)
+    // stays in Qt's cache; it goes, so that the next one asked for is the new kind.
+    if (QAccessibleInterface *earlier = QAccessible::queryAccessibleInterface(control))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
+}
+
+} // namespace
+
+void modFormFunctions::hideFromScreenReaders(QWidget *control)
+{
+    control->setProperty(HiddenProperty, true);
+    renewInterface(control);
+}
+
+void modFormFunctions::setScreenReaderRole(QWidget *control, QAccessible::Role role)
+{
+    control->setProperty(RoleProperty, int(role));
+    renewInterface(control);
 }

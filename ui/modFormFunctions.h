@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QRect>
 #include <QString>
 
@@ -77,4 +78,12 @@ void centreOnOwner(QWidget *dialog, const QWidget *owner);
 // A tooltip that shows the text exactly as it is, markup and runs of spaces included, wrapped
 // when it is long.
 QString literalToolTip(const QString &text);
+
+// Keeps a control out of what a screen reader reads, for a control whose content the accessible
+// name of another one already says (the score beside a name, read with it as one line). It is
+// still drawn and laid out as before.
+void hideFromScreenReaders(QWidget *control);
+// What a screen reader is told a control is, where Qt tells it wrongly: a plain frame that
+// only draws a line or holds a few controls together is told as a window frame.
+void setScreenReaderRole(QWidget *control, QAccessible::Role role);
 } // namespace modFormFunctions

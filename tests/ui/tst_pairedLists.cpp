@@ -315,7 +315,8 @@ void TestPairedLists::selectRowAlignsAlsoBeforeTheListsAreShown()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(selectedOf(german), 90);
     QCOMPARE(selectedOf(english), 90);
-    QVERIFY(german->visualRect(rows.index(90, 0)).intersects(german->viewport()->rect()));
+    QVERIFY(german->visualRect(german->model()->index(90, 0))
+                .intersects(german->viewport()->rect()));
     QCOMPARE(topOf(english), topOf(german));
 }
 

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "../settings/FifoRescue.h"
 #include "ModalHelper.h"
 #include "ScriptedPrompter.h"
 #include "settings/SettingsScoreStore.h"
@@ -17,6 +18,8 @@
 #include <QMap>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 // The table's values in memory, with every write recorded.
@@ -26,6 +29,8 @@ public:
     QString readValue(const QString &valueName) override { return values.value(valueName); }
     QString writeValues(const QList<QPair<QString, QString>> &newValues) override
     {
+        if (!failure.isEmpty())
+            return failure;
         for (const auto &[name, text] : newValues) {
             values.insert(name, text);
             written.append(name);
@@ -35,6 +40,7 @@ public:
 
     QMap<QString, QString> values;
     QStringList written;
+    QString failure; // when set, every write fails with it and changes nothing
 };
 
 MemoryScoreStore storeWith(const QStringList &stored)
@@ -132,6 +138,8 @@ private slots:
     void okClosesScoreWindow();
     void markupInStoredTextShowsLiterally_data();
     void markupInStoredTextShowsLiterally();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
 
     void nameWindowRefusesEmptyName_data();
     void nameWindowRefusesEmptyName();
@@ -357,6 +365,58 @@ void TestScoreWindows::markupInStoredTextShowsLiterally()
     frmScoreName nameWindow(namePrompter);
     for (QLabel *label : nameWindow.findChildren<QLabel *>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+}
+
+void TestScoreWindows::failedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the disk is full") << "full disk";
+    QTest::newRow("the settings lock is a FIFO") << "lock fifo";
+}
+
+void TestScoreWindows::failedSaveIsReported()
+{
+    QFETCH(QString, fault);
+    MemoryScoreStore memory = storeWith({QStringLiteral("Bert,600/800")});
+    SettingsScoreStore settings;
+    ScoreStore *store = &memory;
+    QString reason = QStringLiteral("No space left on device");
+    const QString lock = modRegistry::settingsFilePath() + QStringLiteral(".lock");
+    std::unique_ptr<FifoRescue::Watch> watch;
+    if (fault == u"full disk") {
+        memory.failure = reason;
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(lock).absolutePath()));
+        QVERIFY(FifoRescue::make(lock));
+        watch = std::make_unique<FifoRescue::Watch>(QStringList{lock});
+        store = &settings;
+        reason = QStringLiteral("The settings lock %1 is not a regular file").arg(lock);
+    }
+
+    ScriptedPrompter prompter;
+    ModalHelper helper;
+    answerName(helper, QStringLiteral("Anna"));
+    TestState state = finishedTest(670);
+    frmScore window(state, false, *store, prompter);
+    if (watch) {
+        QVERIFY2(!watch->rescued(), "the save waited on the FIFO");
+        watch.reset();
+        QVERIFY(QFile::remove(lock));
+    }
+
+    QCOMPARE(prompter.calls.size(), 1);
+    const ScriptedPrompter::Call &call = prompter.calls.first();
+    QCOMPARE(call.kind, QStringLiteral("message"));
+    QCOMPARE(call.text, QStringLiteral("Your high score could not be saved: ") + reason);
+    QCOMPARE(call.title, QStringLiteral("High Scores"));
+    QCOMPARE(call.icon, Prompter::Icon::Error);
+    QCOMPARE(call.buttons, Prompter::Buttons::Ok);
+    // The window still shows where the result ranked; nothing of it was stored.
+    QCOMPARE(boldRankShown(window), 1);
+    QVERIFY(memory.written.isEmpty());
+    QCOMPARE(modRegistry::getSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
+                                     QStringLiteral("s1"), QString()),
+             QString());
 }
 
 void TestScoreWindows::nameWindowRefusesEmptyName_data()
