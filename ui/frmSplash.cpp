@@ -86,7 +86,7 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
     label("lblVersion",
           versionText(wortello::VersionMajor, wortello::VersionMinor, wortello::VersionRevision),
           serif(12, true), Qt::AlignRight, 2520, 2310, 3120, 330);
-    label("lblCopyright", tr("Copyright \u00A9 Kestrelworks. All rights reserved."),
+    label("lblCopyright", tr("Copyright \u00A9 Kestrelworks. Licensed under the GNU GPL 3 or later."),
           serif(9, false), Qt::AlignRight, 600, 3360, 5040, 270);
 
     Timer1 = new QTimer(this);
