@@ -103,7 +103,7 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label(this, "lblCopyright",
-          tr("\u00a9 Kestrelworks. Licensed under the GNU GPL 3 or later."),
+          tr("\u00a9 Kestrelworks. GNU GPL 3 or later."),
           twRect(2175, 2025, 4305, 255));
 
     separator(this, "lineSeparator1", 2400);
