@@ -60,5 +60,8 @@ set(WORTELLO_PACKAGE_MAINTAINER "Wortello developers <wortello@kestrelworks.org>
     "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${WORTELLO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The learning memory opens its database through Qt's SQLite driver, a plugin loaded at run time
+# that no library lookup finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")
 include(CPack)

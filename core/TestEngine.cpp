@@ -23,14 +23,33 @@ UniformSource clockSeededUniformSource()
     };
 }
 
-TestEngine::TestEngine(TestState &state, UniformSource random)
-    : m_state(state), m_random(std::move(random))
+TestClock systemTestClock()
 {
+    return [] { return QDateTime::currentDateTime(); };
 }
 
-void TestEngine::start(const WordList &pairs)
+QString AnswerOutcome::prompt() const
+{
+    return direction == LearningMemory::Direction::EnglishToGerman ? pair.english : pair.german;
+}
+
+QString AnswerOutcome::expected() const
+{
+    return direction == LearningMemory::Direction::EnglishToGerman ? pair.german : pair.english;
+}
+
+TestEngine::TestEngine(TestState &state, UniformSource random, TestClock clock)
+    : m_state(state), m_random(std::move(random)), m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = systemTestClock();
+}
+
+void TestEngine::start(const WordList &pairs, Target target)
 {
     TestState &s = m_state;
+    m_askEnglish = s.askEnglish;
+    m_pending.reset();
     s.gerList.clear();
     s.engList.clear();
     s.gerList.reserve(pairs.size());
@@ -45,7 +64,7 @@ void TestEngine::start(const WordList &pairs)
     // "All" means every pair of the list read now, not the size of the list that was open when
     // it was chosen. A number of words is kept, but never more pairs than there are: a shorter
     // list may have been opened since.
-    if (s.ModeIsPractice || s.optAll)
+    if (s.ModeIsPractice || s.optAll || target == Target::EveryPair)
         s.TestLimit = poolSize;
     else
         s.TestLimit = std::clamp(s.selectedNumWords, 0, poolSize);
@@ -81,6 +100,7 @@ void TestEngine::getwords()
 {
     if (m_state.gerList.isEmpty() || m_state.engList.isEmpty())
         return;
+    m_askedAt = m_clock();
     if (m_state.doRandom) {
         chooseWordRandom();
         return;
@@ -121,6 +141,40 @@ void TestEngine::requeueCurrent()
     m_state.engList.append(m_state.engList.at(index));
     m_state.gerList.removeAt(index);
     m_state.engList.removeAt(index);
+}
+
+AnswerOutcome TestEngine::answer(const QString &typed)
+{
+    AnswerOutcome outcome;
+    outcome.direction = m_askEnglish ? LearningMemory::Direction::EnglishToGerman
+                                     : LearningMemory::Direction::GermanToEnglish;
+    outcome.pair = m_askEnglish ? WordPair{m_state.ger, m_state.eng}
+                                : WordPair{m_state.eng, m_state.ger};
+    outcome.typed = typed;
+    outcome.time = m_clock();
+    // A clock set back while the question stood gives no time at all rather than a negative one.
+    if (m_askedAt.isValid() && outcome.time.isValid())
+        outcome.milliseconds = std::max<qint64>(m_askedAt.msecsTo(outcome.time), 0);
+    outcome.verdict = judgeGuess(typed, m_state.ger, m_state.checkGrammar);
+    if (outcome.right())
+        beginCorrect();
+    else
+        outcome.oops = beginWrong(typed);
+    m_pending = outcome.verdict;
+    return outcome;
+}
+
+StatsView TestEngine::finishAnswer()
+{
+    // Without an answer there is nothing to count.
+    if (!m_pending)
+        return updateStats();
+    if (*m_pending == Judgement::Correct)
+        finishCorrect();
+    else
+        finishWrong();
+    m_pending.reset();
+    return countAnswer();
 }
 
 void TestEngine::beginCorrect()
@@ -209,6 +263,7 @@ int TestEngine::computeFinalScore()
 void TestEngine::endTest()
 {
     TestState &s = m_state;
+    m_pending.reset();
     s.wrongGer.clear();
     s.wrongEng.clear();
     s.wrongTyped.clear();

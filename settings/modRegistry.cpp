@@ -2,6 +2,8 @@
 
 #include "settings/SettingsText.h"
 
+#include "core/FileStamp.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,53 +134,15 @@ void modRegistry::withSettingsLocked(const std::function<void()> &step)
 
 namespace {
 
-// Identifies one version of the file: a replacement is a new file, a change in place moves the
-// times or the size.
-struct FileStamp
-{
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileStamp &other) const
-    {
-        return exists == other.exists && device == other.device && inode == other.inode
-               && size == other.size && modified.tv_sec == other.modified.tv_sec
-               && modified.tv_nsec == other.modified.tv_nsec
-               && changed.tv_sec == other.changed.tv_sec
-               && changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
-
-FileStamp stampOf(const struct stat &info)
-{
-    return {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-}
-
 // What was last read from (or written to) the store, with the version of the file it matches.
+// Only a settled stamp (see FileStamp) is trusted without reading the file again.
 struct StoreCache
 {
     QString path;
     FileStamp stamp;
     SettingsText text;
     bool valid = false;
-    // File times move in steps of a few milliseconds, so a file changed in place again at once,
-    // to the same size, would keep its stamp. Only a file that was already older than that when
-    // it was read is trusted without reading it again.
-    bool settled = false;
 };
-
-bool settledAt(const FileStamp &stamp)
-{
-    if (!stamp.exists)
-        return true;
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return now.tv_sec - stamp.modified.tv_sec >= 2;
-}
 
 // The program touches the store from its one user-interface thread only.
 StoreCache &storeCache()
@@ -213,16 +177,16 @@ const SettingsText &currentStore(const QString &path)
     // Anything but a regular file there (a FIFO would block the start) reads as an empty store.
     QFile file;
     FileStamp stamp;
-    struct stat info {};
-    const bool readable = SafeFile::openRegular(file, path) && ::fstat(file.handle(), &info) == 0;
-    if (readable)
-        stamp = stampOf(info);
-    if (cache.valid && cache.settled && cache.path == path && cache.stamp == stamp)
+    const bool opened = SafeFile::openRegular(file, path);
+    if (opened)
+        stamp = FileStamp::ofOpen(file);
+    const bool readable = opened && stamp.exists;
+    if (cache.valid && cache.stamp.settled() && cache.path == path
+        && cache.stamp.sameVersionAs(stamp))
         return cache.text;
 
     cache.path = path;
     cache.stamp = stamp;
-    cache.settled = settledAt(stamp);
     // A missing or unreadable file is an empty store. Reading stops one byte past the bound, so
     // the parser can tell a file that ends there from one cut off.
     cache.text = readable ? SettingsText::parse(file.read(SettingsText::MaxBytes + 1)) : SettingsText();
@@ -434,14 +398,12 @@ SafeFile::Result writeLocked(const QString &path, const QList<QPair<QString, QSt
         return result;
 
     StoreCache &cache = storeCache();
-    struct stat info {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::stat(name.constData(), &info) == 0) {
+    const FileStamp written = FileStamp::of(path);
+    if (written.exists) {
         cache.path = path;
-        cache.stamp = stampOf(info);
+        cache.stamp = written;
         cache.text = std::move(text);
         cache.valid = true;
-        cache.settled = false;
     } else {
         cache.valid = false;
     }

@@ -1,9 +1,11 @@
 #include "ui/frmWortello.h"
 
+#include "core/LearningSession.h"
 #include "core/modFileFunctions.h"
 #include "settings/modFileAssociations.h"
 #include "settings/modLargeSizeReg.h"
 #include "settings/modLoadTestModes.h"
+#include "store/MemoryStore.h"
 #include "ui/AppResources.h"
 #include "ui/frmWortelloControls.h"
 #include "ui/ListGateway.h"
@@ -102,7 +104,8 @@ frmWortello::frmWortello(Prompter &prompter, UniformSource random, QWidget *pare
     : QMainWindow(parent),
       m_prompter(prompter),
       m_options(options),
-      m_engine(m_state, std::move(random))
+      m_clock(options.clock ? options.clock : systemTestClock()),
+      m_engine(m_state, std::move(random), m_clock)
 {
     initAppResources();
     setObjectName(QStringLiteral("frmWortello"));
@@ -114,8 +117,11 @@ frmWortello::frmWortello(Prompter &prompter, UniformSource random, QWidget *pare
                    | Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
 
+    createMemory();
     createControls();
+    createMemoryControls();
     createMenus();
+    createMemoryMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientTwips(ClientWidth, ClientHeight);
     loadWindow();
@@ -331,17 +337,18 @@ void frmWortello::loadWindow()
         modFormFunctions::centreForm(this);
     }
 
-    // The file type is registered once the window has drawn its first frame: it starts other
-    // programs, which the learner should not wait for.
-    if (m_options.registerFileType)
-        m_panel->installEventFilter(this);
+    // The file type is registered, and the learning memory opened, once the window has drawn
+    // its first frame: the learner should not wait for either.
+    m_panel->installEventFilter(this);
 }
 
 bool frmWortello::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_panel && event->type() == QEvent::Paint) {
         m_panel->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] { modFileAssociations::registerListType(); });
+        if (m_options.registerFileType)
+            QTimer::singleShot(0, this, [] { modFileAssociations::registerListType(); });
+        QTimer::singleShot(0, this, [this] { startMemory(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -376,6 +383,7 @@ bool frmWortello::doOpen()
 
     showCount(numWordsd, QString::number(m_state.totNum) + tr(" words"),
               QString::number(m_state.totNum));
+    setListMemory(read.pairs);
     return true;
 }
 
@@ -473,6 +481,7 @@ void frmWortello::applyPhase(Phase phase)
     btnStartEnd->setAccessibleDescription(
         running ? tr("Click to end the test (F5). A test ended early gets no score.")
                 : btnStartEnd->toolTip());
+    applyMemoryPhase(phase);
 }
 
 bool frmWortello::testRunning() const

@@ -5,11 +5,21 @@
 #include "core/TestState.h"
 #include "ui/Prompter.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRectF>
 
+#include <memory>
+
 class ImageControl;
+class MemoryStore;
+class QMessageBox;
+namespace LearningMemory {
+class LearningSession;
+struct DueWords;
+} // namespace LearningMemory
 class LineControl;
 class PhotoPanel;
 class PictureButton;
@@ -27,6 +37,9 @@ struct frmWortelloOptions
     // Writes the ".lst" file type for the user at start; tests that need no desktop entry turn
     // it off.
     bool registerFileType = true;
+    // The time of day of the test and of the learning memory: the system clock unless a test
+    // sets the days itself.
+    TestClock clock;
 };
 
 // The main window: opens a list, runs tests over it and opens every other window. It owns the
@@ -61,6 +74,8 @@ public:
 
     void mnuStart_Click();
     void mnuEnd_Click();
+    // A test over the open list's words due today, with the new words the day still allows.
+    void mnuTestDue_Click();
     // Enter the phase of a running test, and of an open list with no test.
     void menuInitsStart();
     void menuInitsEnd();
@@ -114,8 +129,9 @@ private:
 
     // The test run (frmWortelloRun.cpp).
     void btnGuess_Click();
+    void startTestOver(const WordList &pairs, TestEngine::Target target);
     void correct();
-    void wrong(const QString &typed);
+    void wrong(const AnswerOutcome &outcome);
     void finishTest();
     void showResultsAndReview();
     void showStats(const StatsView &stats);
@@ -124,6 +140,27 @@ private:
     bool guessKeyDown(QKeyEvent *event);
     bool btnGuessKeyDown(QKeyEvent *event);
     void imgShowBigWord_Click();
+
+    // The learning memory (frmWortelloMemory.cpp).
+    void createMemory();
+    void createMemoryControls();
+    void createMemoryMenus();
+    void applyMemoryPhase(Phase phase);
+    QDate today() const;
+    // Opens the store once the window has painted, and brings the open list's cards in.
+    void startMemory();
+    void setListMemory(const WordList &pairs);
+    void syncListMemory();
+    void showDueCount();
+    void beginMemoryTest();
+    void recordInMemory(const AnswerOutcome &outcome);
+    void finishMemoryTest();
+    void abandonMemoryTest();
+    void sayMemoryFault(const QString &message);
+    QString nothingDueText(const LearningMemory::DueWords &words) const;
+    void showDueResults();
+    void openProgress();
+    void openNewWords();
 
     // Display options (frmWortelloDisplay.cpp).
     void setPhotoShown(bool shown);
@@ -146,7 +183,17 @@ private:
     Prompter &m_prompter;
     frmWortelloOptions m_options;
     TestState m_state;
+    TestClock m_clock;
     TestEngine m_engine;
+    std::unique_ptr<MemoryStore> m_memory;
+    std::unique_ptr<LearningMemory::LearningSession> m_learning;
+    bool m_memoryStarted = false;
+    // The pairs of the open list, for its cards; handed to the memory once it has started.
+    WordList m_memoryPairs;
+    bool m_memoryPairsChanged = false;
+    QDateTime m_memoryTestStart; // of the running test; invalid while none runs
+    bool m_dueTest = false;      // the running test asks the due words
+    QPointer<QMessageBox> m_memoryFault;
     Phase m_phase = Phase::NoList;
     QString m_listFileName;
     // The list editor hands this back when its list has no file; it outlives the editor.
@@ -177,6 +224,7 @@ private:
     QLabel *lblTimer = nullptr;
     QLabel *lblRemaining = nullptr;
     QLabel *numWordsd = nullptr;
+    QLabel *lblDue = nullptr;
     QTimer *tmrTimer = nullptr;
 
     QMenu *mnuFile = nullptr;
@@ -189,6 +237,9 @@ private:
     QAction *mnuStart = nullptr;
     QAction *mnuEnd = nullptr;
     QAction *mnuHighScores = nullptr;
+    QAction *mnuTestDue = nullptr;
+    QAction *mnuProgress = nullptr;
+    QAction *mnuNewWords = nullptr;
     QMenu *mnuMode = nullptr;
     QAction *mnuSelectMode = nullptr;
     QMenu *mnuDisplay = nullptr;

@@ -50,6 +50,8 @@ void frmWortello::openConfiguration()
         frmTestMode dialog(m_state, this);
         dialog.exec();
     }
+    // Another side asked is another set of cards.
+    syncListMemory();
     comeBackToFront();
 }
 

@@ -58,7 +58,7 @@ void frmWortello::setPhotoShown(bool shown)
     }
     for (QLabel *label : std::initializer_list<QLabel *>{lblStreak, lblCurrent, lblLongest,
                                                          numWordsd, engDisplay, lblRemaining,
-                                                         lblTimer}) {
+                                                         lblTimer, lblDue}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, text);
         label->setPalette(palette);
@@ -100,6 +100,7 @@ void frmWortello::enlargeWindow()
     m_guessHeightBeforeLarge = modObject::twipsGeometry(guess).height();
     for (QWidget *control : scaledControls())
         doubleSize(control);
+    doubleSize(lblDue);
     scaleLine(3, 2);
     // The box gives up height, but never so much that its larger type is cut off.
     modObject::setTwipsHeight(guess,
@@ -117,6 +118,7 @@ void frmWortello::restoreWindow()
 {
     for (QWidget *control : scaledControls())
         halveSize(control);
+    halveSize(lblDue);
     scaleLine(2, 3);
     modObject::setTwipsHeight(guess, m_guessHeightBeforeLarge);
     setClientTwips(m_clientTwips.width() * 2 / 3, m_clientTwips.height() * 2 / 3);

@@ -4,6 +4,7 @@
 #include "ui/frmWortello.h"
 
 #include "core/judgeGuess.h"
+#include "core/LearningSession.h"
 #include "core/modClockFunctions.h"
 #include "core/modFileFunctions.h"
 #include "core/modGerLanguage.h"
@@ -37,13 +38,21 @@ bool frmWortello::startTestPrep()
                                tr("Empty List"));
         return false;
     }
-    m_engine.start(read.pairs);
+    m_dueTest = false;
+    setListMemory(read.pairs);
+    startTestOver(read.pairs, TestEngine::Target::AsConfigured);
+    return true;
+}
+
+void frmWortello::startTestOver(const WordList &pairs, TestEngine::Target target)
+{
+    m_engine.start(pairs, target);
+    beginMemoryTest();
 
     showCount(longestStreakDisp, QStringLiteral("0"));
     updateStats();
     resetClock();
     tmrTimer->start();
-    return true;
 }
 
 void frmWortello::doTest()
@@ -69,6 +78,7 @@ void frmWortello::finishTest()
 {
     tmrTimer->stop();
     m_engine.computeFinalScore();
+    finishMemoryTest();
     engDisplay->clearPrompt();
     guess->clear();
     showResultsAndReview();
@@ -79,7 +89,9 @@ void frmWortello::showResultsAndReview()
     // The results, with scoFinalScore and the counts still set; endTest then offers the review
     // of the wrong words. A test without a single right answer has earned no place among the
     // best: no name is asked and nothing is written. Its counts stay on show in this window.
-    if (m_engine.earnedAScore())
+    if (m_dueTest)
+        showDueResults();
+    else if (m_engine.earnedAScore())
         showResults();
     menuInitsEnd();
     endTest();
@@ -90,6 +102,8 @@ void frmWortello::endTest()
     if (!m_state.wrongGer.isEmpty())
         reviewWrongWords();
     m_engine.endTest();
+    abandonMemoryTest();
+    m_dueTest = false;
 
     btnGuess->setEnabled(false);
     guess->setEnabled(false);
@@ -103,21 +117,23 @@ void frmWortello::endTest()
 void frmWortello::btnGuess_Click()
 {
     btnGuess->setEnabled(false);
-    const QString typed = guess->text();
-    switch (judgeGuess(typed, m_state.ger, m_state.checkGrammar)) {
+    const AnswerOutcome outcome = m_engine.answer(guess->text());
+    // Kept before the feedback shows, while the learner reads it.
+    recordInMemory(outcome);
+    switch (outcome.verdict) {
     case Judgement::Correct:
         correct();
         break;
     case Judgement::WrongCapitalWarning:
         m_prompter.warning(this, tr("Don't forget to capitalize your nouns!"),
                            tr("Always Capitalize the Nouns!"));
-        wrong(typed);
+        wrong(outcome);
         break;
     case Judgement::Wrong:
-        wrong(typed);
+        wrong(outcome);
         break;
     }
-    showStats(m_engine.countAnswer());
+    showStats(m_engine.finishAnswer());
     doTest();
     // Every window of the answer, and at the end of the test the results and the review, has
     // closed by now.
@@ -126,20 +142,17 @@ void frmWortello::btnGuess_Click()
 
 void frmWortello::correct()
 {
-    m_engine.beginCorrect();
     frmCorrect box(this);
     box.exec();
-    m_engine.finishCorrect();
 }
 
-void frmWortello::wrong(const QString &typed)
+void frmWortello::wrong(const AnswerOutcome &outcome)
 {
-    if (m_engine.beginWrong(typed))
+    if (outcome.oops)
         m_prompter.message(this, tr("You're not even going to try?!"),
                            tr("Oops!"), Prompter::Icon::Question, Prompter::Buttons::Ok);
-    frmWrong dialog(m_state, typed, isLargeSizeShown(), m_prompter, this);
+    frmWrong dialog(m_state, outcome.typed, isLargeSizeShown(), m_prompter, this);
     dialog.exec();
-    m_engine.finishWrong();
 }
 
 void frmWortello::updateStats()

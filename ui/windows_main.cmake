@@ -8,6 +8,8 @@ target_sources(wortello_ui PRIVATE
   frmWortelloRun.cpp
   frmWortelloDisplay.cpp
   frmWortelloDialogs.cpp
+  frmWortelloMemory.cpp
+  frmNewWords.h frmNewWords.cpp
   frmCorrect.h frmCorrect.cpp
   frmWrong.h frmWrong.cpp
   frmBigWord.h frmBigWord.cpp

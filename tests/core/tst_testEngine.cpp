@@ -70,6 +70,7 @@ private slots:
     void practiceSequentialAsksWrongPairAgainLast();
     void testModeLimits_data();
     void testModeLimits();
+    void everyPairHandedOver();
     void randomTestModeDrawsWithoutRepeat();
     void randomPracticeRequeuesToTheEnd();
     void randomPickStaysInsideThePool();
@@ -88,6 +89,11 @@ private slots:
     void clockSeededSourceStaysInRange();
     void judgeGuess_data();
     void judgeGuess();
+    void answerOutcome_data();
+    void answerOutcome();
+    void answerStepsAroundTheFeedback_data();
+    void answerStepsAroundTheFeedback();
+    void answerTimeFromTheQuestion();
 };
 
 void TestTestEngine::practiceSequentialAsksWrongPairAgainLast()
@@ -169,6 +175,28 @@ void TestTestEngine::testModeLimits()
     QCOMPARE(state.total, limit);
     QCOMPARE(state.score, allWrong ? 0 : limit);
     QCOMPARE(state.gerList.size(), pairs - limit);
+}
+
+void TestTestEngine::everyPairHandedOver()
+{
+    // Test mode with no number confirmed yet, or fewer words chosen: the pairs handed over are
+    // chosen already, and every one is asked.
+    for (const int selected : {0, 2, 10}) {
+        TestState state;
+        state.askEnglish = true;
+        state.selectedNumWords = selected;
+        TestEngine engine(state);
+        engine.start(numberedPairs(4), TestEngine::Target::EveryPair);
+        QCOMPARE(state.TestLimit, 4);
+        int asked = 0;
+        while (!engine.isFinished()) {
+            QVERIFY(asked < 10);
+            engine.getwords();
+            answer(engine, asked % 2 == 0);
+            ++asked;
+        }
+        QCOMPARE(asked, 4);
+    }
 }
 
 void TestTestEngine::randomTestModeDrawsWithoutRepeat()
@@ -610,6 +638,135 @@ void TestTestEngine::judgeGuess()
     QFETCH(bool, checkGrammar);
     QFETCH(int, judgement);
     QCOMPARE(int(::judgeGuess(typed, expected, checkGrammar)), judgement);
+}
+
+void TestTestEngine::answerOutcome_data()
+{
+    QTest::addColumn<bool>("askEnglish");
+    QTest::addColumn<bool>("checkGrammar");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<bool>("oops");
+
+    const int correct = int(Judgement::Correct);
+    const int wrong = int(Judgement::Wrong);
+    const int warning = int(Judgement::WrongCapitalWarning);
+    QTest::newRow("German typed, right") << true << true << " der Hund " << correct << false;
+    QTest::newRow("German typed, small noun") << true << true << "der hund" << warning << false;
+    QTest::newRow("German typed, small noun, check off") << true << false << "der hund" << wrong
+                                                         << false;
+    QTest::newRow("English typed, right") << false << true << "the dog" << correct << false;
+    QTest::newRow("English typed, wrong") << false << true << "The dog" << wrong << false;
+    QTest::newRow("empty box, Oops drawn") << true << true << "" << wrong << true;
+}
+
+void TestTestEngine::answerOutcome()
+{
+    QFETCH(bool, askEnglish);
+    QFETCH(bool, checkGrammar);
+    QFETCH(QString, typed);
+    QFETCH(int, verdict);
+    QFETCH(bool, oops);
+
+    TestState state;
+    state.askEnglish = askEnglish;
+    state.checkGrammar = checkGrammar;
+    state.ModeIsPractice = true;
+    const QDateTime at(QDate(2024, 3, 1), QTime(9, 0));
+    TestEngine engine(state, [] { return 0.3; }, [&] { return at; });
+    engine.start({{"der Hund", "the dog"}, {"die Katze", "the cat"}});
+    engine.getwords();
+    // Changing the side in the middle of a test does not change the pair being asked.
+    state.askEnglish = !askEnglish;
+
+    const AnswerOutcome outcome = engine.answer(typed);
+    QCOMPARE(outcome.pair, (WordPair{"der Hund", "the dog"}));
+    QCOMPARE(outcome.direction, askEnglish ? LearningMemory::Direction::EnglishToGerman
+                                           : LearningMemory::Direction::GermanToEnglish);
+    QCOMPARE(outcome.prompt(), askEnglish ? QStringLiteral("the dog") : QStringLiteral("der Hund"));
+    QCOMPARE(outcome.expected(), askEnglish ? QStringLiteral("der Hund") : QStringLiteral("the dog"));
+    QCOMPARE(int(outcome.verdict), verdict);
+    QCOMPARE(outcome.right(), verdict == int(Judgement::Correct));
+    QCOMPARE(outcome.typed, typed);
+    QCOMPARE(outcome.time, at);
+    QCOMPARE(outcome.oops, oops);
+}
+
+void TestTestEngine::answerStepsAroundTheFeedback_data()
+{
+    QTest::addColumn<bool>("practice");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("scoreDuring");
+    QTest::addColumn<QStringList>("poolAfter");
+
+    QTest::newRow("practice, right: retired") << true << true << 1 << QStringList{"de B", "de C"};
+    QTest::newRow("practice, wrong: asked again last")
+        << true << false << 0 << QStringList{"de B", "de C", "de A"};
+    QTest::newRow("test, wrong: retired") << false << false << 0 << QStringList{"de B", "de C"};
+}
+
+void TestTestEngine::answerStepsAroundTheFeedback()
+{
+    QFETCH(bool, practice);
+    QFETCH(bool, right);
+    QFETCH(int, scoreDuring);
+    QFETCH(QStringList, poolAfter);
+
+    TestState state;
+    state.ModeIsPractice = practice;
+    state.askEnglish = true;
+    state.selectedNumWords = 3;
+    state.streak = 2;
+    TestEngine engine(state, [] { return 0.0; });
+    engine.start(pairsNamed({"A", "B", "C"}));
+    state.streak = 2;
+    engine.getwords();
+
+    engine.answer(right ? QStringLiteral("de A") : QStringLiteral("x"));
+    // While the feedback shows: a right answer is counted, a wrong one has broken the run and is
+    // recorded; the pools and the total wait for the feedback to close.
+    QCOMPARE(state.score, scoreDuring);
+    QCOMPARE(state.streak, right ? 2 : 0);
+    QCOMPARE(state.wrongGer, right ? QStringList() : QStringList{"de A"});
+    QCOMPARE(state.gerList.size(), 3);
+    QCOMPARE(state.total, 0);
+
+    const StatsView stats = engine.finishAnswer();
+    QCOMPARE(state.gerList, poolAfter);
+    QCOMPARE(state.total, 1);
+    QCOMPARE(stats.correct, scoreDuring);
+    QCOMPARE(stats.streak, right ? 3 : 0);
+
+    // A second call without an answer counts nothing.
+    engine.finishAnswer();
+    QCOMPARE(state.total, 1);
+    QCOMPARE(state.gerList, poolAfter);
+}
+
+void TestTestEngine::answerTimeFromTheQuestion()
+{
+    TestState state;
+    state.ModeIsPractice = true;
+    state.askEnglish = true;
+    QDateTime now(QDate(2024, 3, 1), QTime(9, 0));
+    TestEngine engine(state, [] { return 0.0; }, [&] { return now; });
+    engine.start(pairsNamed({"A", "B"}));
+
+    engine.getwords();
+    now = now.addMSecs(2350);
+    QCOMPARE(engine.answer(QStringLiteral("x")).milliseconds, 2350);
+    // The feedback takes its time; the next question's time starts when it is asked.
+    now = now.addSecs(30);
+    engine.finishAnswer();
+    engine.getwords();
+    now = now.addMSecs(800);
+    QCOMPARE(engine.answer(QStringLiteral("de B")).milliseconds, 800);
+    engine.finishAnswer();
+
+    // A clock set back in between gives no time rather than a negative one.
+    engine.getwords();
+    now = now.addSecs(-60);
+    QCOMPARE(engine.answer(QStringLiteral("de A")).milliseconds, 0);
 }
 
 WORTELLO_GUILESS_TEST_MAIN(TestTestEngine)

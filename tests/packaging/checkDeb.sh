@@ -30,9 +30,12 @@ done
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "$(basename "$deb"): Depends: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || { echo "no Qt dependency: $depends"; fail=1; }
+# The SQLite driver is a plugin: no library lookup finds it, the package names it itself.
+grep -q "libqt6sql6-sqlite" <<<"$depends" || { echo "no SQLite driver: $depends"; fail=1; }
 while read -r name; do
     case "$name" in
         libc6 | libgcc-s1 | libstdc++6 | libqt6core6 | libqt6gui6 | libqt6widgets6) ;;
+        libqt6sql6 | libqt6sql6-sqlite | libqt6charts6) ;;
         *) echo "depends on a library beyond Qt: $name"; fail=1 ;;
     esac
 done < <(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -v '^$')
