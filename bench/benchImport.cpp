@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
@@ -26,58 +25,13 @@
 
 namespace {
 
-// The file's bytes as the editor reads them: refused by its size before a byte is read, and
-// never more than one byte past the bound of one that grows meanwhile.
-struct Read
-{
-    QByteArray bytes;
-    QString refusal;
-};
-
-Read readAsTheEditorDoes(const QString &path)
-{
-    Read read;
-    read.refusal = WordImport::tooLargeError(QFileInfo(path).size());
-    if (!read.refusal.isEmpty())
-        return read;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.refusal = file.errorString();
-        return read;
-    }
-    const qint64 limit = WordImport::MaxImportBytes + 1;
-    read.bytes.resize(qsizetype(std::min(file.size(), limit)));
-    qint64 got = 0;
-    while (got < read.bytes.size()) {
-        const qint64 n = file.read(read.bytes.data() + got, read.bytes.size() - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    read.bytes.truncate(qsizetype(got));
-    read.refusal = WordImport::tooLargeError(read.bytes.size());
-    return read;
-}
-
-// As the editor tells them apart: by the name, or an XML document whatever its name.
-bool isKvtml(const QString &path, const QByteArray &bytes)
-{
-    if (QFileInfo(path).suffix().compare(QLatin1String("kvtml"), Qt::CaseInsensitive) == 0)
-        return true;
-    QByteArray start = bytes.left(512);
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start.remove(0, 3);
-    start = start.trimmed();
-    return start.startsWith("<?xml") || start.startsWith("<kvtml");
-}
-
 // What the editor does after reading, with an empty list and no question answered otherwise
 // than as offered: the German language found or offered first, the separator, header and
 // columns as the file's first lines suggest.
 QString importOutcome(const QString &path, const QByteArray &bytes)
 {
     WordImport::Result result;
-    if (isKvtml(path, bytes)) {
+    if (WordImport::looksLikeKvtml(path, bytes)) {
         const WordImport::KvtmlLanguages languages = WordImport::readKvtmlLanguages(bytes);
         if (!languages.ok())
             return QStringLiteral("refused: ") + languages.error;
@@ -109,9 +63,12 @@ int once(const char *step, const QString &path)
     const bool import = std::strcmp(step, "import") == 0;
     QElapsedTimer timer;
     timer.start();
-    const Read read = readAsTheEditorDoes(path);
+    // The file's bytes as the editor reads them.
+    const WordImport::FileBytes read = WordImport::readImportFile(path);
     QString outcome;
-    if (!read.refusal.isEmpty())
+    if (!read.readError.isEmpty())
+        outcome = QStringLiteral("unreadable: ") + read.readError;
+    else if (!read.refusal.isEmpty())
         outcome = QStringLiteral("refused: ") + read.refusal;
     else if (import)
         outcome = importOutcome(path, read.bytes);

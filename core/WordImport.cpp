@@ -2,6 +2,8 @@
 
 #include "core/WordImportRules.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -580,6 +582,53 @@ QString tooLargeError(qint64 bytes)
                      "more than %2 MB).")
         .arg((bytes + 1024 * 1024 - 1) / (1024 * 1024))
         .arg(MaxImportBytes / (1024 * 1024));
+}
+
+FileBytes readImportFile(const QString &path)
+{
+    FileBytes read;
+    read.refusal = tooLargeError(QFileInfo(path).size());
+    if (!read.refusal.isEmpty())
+        return read;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const qint64 limit = MaxImportBytes + 1;
+        const qint64 expected = std::min(file.size(), limit);
+        read.bytes.resize(qsizetype(expected));
+        qint64 got = 0;
+        while (got < expected) {
+            const qint64 n = file.read(read.bytes.data() + got, expected - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        read.bytes.truncate(qsizetype(got));
+        // A file that grew since, or one whose size says nothing, is read on up to the bound.
+        while (got == expected && read.bytes.size() < limit) {
+            const QByteArray more = file.read(std::min<qint64>(1 << 20, limit - read.bytes.size()));
+            if (more.isEmpty())
+                break;
+            read.bytes += more;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        read.readError = file.errorString();
+        read.bytes.clear();
+        return read;
+    }
+    read.refusal = tooLargeError(read.bytes.size());
+    return read;
+}
+
+bool looksLikeKvtml(const QString &path, const QByteArray &bytes)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("kvtml"), Qt::CaseInsensitive) == 0)
+        return true;
+    QByteArray start = bytes.left(512);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start.remove(0, 3);
+    start = start.trimmed();
+    return start.startsWith("<?xml") || start.startsWith("<kvtml");
 }
 
 QStringList describeSkipped(const Result &result)

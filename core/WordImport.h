@@ -41,6 +41,21 @@ inline constexpr qsizetype MaxExpandedText = qsizetype(MaxWordPairs) * 2 * MaxEn
 // "The file is larger than ..." for a file of `bytes` bytes past MaxImportBytes, or empty.
 QString tooLargeError(qint64 bytes);
 
+// The bytes of a file picked for import: a file larger than any list file is refused by its size
+// before a byte of it is read, and no more than one byte past MaxImportBytes is read of one that
+// grows meanwhile or whose size says nothing (a device).
+struct FileBytes
+{
+    QByteArray bytes;
+    QString readError; // the file could not be read: the system's reason
+    QString refusal;   // it was read, or its size known, and it is larger than any list file
+};
+FileBytes readImportFile(const QString &path);
+
+// A KVTML file by its name, or an XML document whatever its name: a word list of text never
+// begins with a tag.
+bool looksLikeKvtml(const QString &path, const QByteArray &bytes);
+
 struct SkippedPair
 {
     int number = 0; // line of a text file where the pair begins, or 1-based entry of a KVTML file

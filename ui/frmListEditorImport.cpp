@@ -9,11 +9,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include <algorithm>
 
 namespace {
 
@@ -35,44 +33,6 @@ void rememberImportFolder(const QString &path)
         modRegistry::saveSetting(RegistryRoot::LocalMachine, QString::fromLatin1(AppKeyPath),
                                  ImportFolderValue, folder);
     }
-}
-
-// A KVTML file by its name, or an XML document whatever its name: a word list of text never
-// begins with a tag.
-bool looksLikeKvtml(const QString &path, const QByteArray &bytes)
-{
-    if (QFileInfo(path).suffix().compare(QLatin1String("kvtml"), Qt::CaseInsensitive) == 0)
-        return true;
-    QByteArray start = bytes.left(512);
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start.remove(0, 3);
-    start = start.trimmed();
-    return start.startsWith("<?xml") || start.startsWith("<kvtml");
-}
-
-// The file's bytes, no more than `limit` of them, read into one buffer of the file's size.
-QByteArray readAtMost(QFile &file, qint64 limit)
-{
-    QByteArray bytes;
-    const qint64 expected = std::min(file.size(), limit);
-    bytes.resize(qsizetype(expected));
-    qint64 got = 0;
-    while (got < expected) {
-        const qint64 n = file.read(bytes.data() + got, expected - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(qsizetype(got));
-    // A file that grew since, or one whose size says nothing (a device), is read on up to the
-    // bound.
-    while (got == expected && bytes.size() < limit) {
-        const QByteArray more = file.read(std::min<qint64>(1 << 20, limit - bytes.size()));
-        if (more.isEmpty())
-            break;
-        bytes += more;
-    }
-    return bytes;
 }
 
 QString summaryText(const QString &name, const WordImport::Result &result)
@@ -105,7 +65,7 @@ std::optional<WordImport::Result> frmListEditor::readImport(const QString &path,
     const QString name = modFileFunctions::fileNameOf(path);
     // Pairs past the room the list has left stop the reading at once.
     const qsizetype existing = m_model.count();
-    if (looksLikeKvtml(path, bytes)) {
+    if (WordImport::looksLikeKvtml(path, bytes)) {
         const WordImport::KvtmlLanguages languages = WordImport::readKvtmlLanguages(bytes);
         if (!languages.ok()) {
             WordImport::Result failed;
@@ -155,25 +115,18 @@ void frmListEditor::importWords()
 
     // A file larger than any list file is refused before a byte of it is read, and no more than
     // that bound is ever read of one that grows meanwhile.
-    QString refusal = WordImport::tooLargeError(QFileInfo(path).size());
-    QFile file(path);
-    QByteArray bytes;
-    if (refusal.isEmpty()) {
-        if (file.open(QIODevice::ReadOnly))
-            bytes = readAtMost(file, WordImport::MaxImportBytes + 1);
-        if (file.error() != QFileDevice::NoError) {
-            m_prompter.error(this, tr("Could not read '%1': %2").arg(name, file.errorString()),
-                             modFileFunctions::missingFileTitle());
-            return;
-        }
-        file.close();
-        refusal = WordImport::tooLargeError(bytes.size());
-    }
-    if (!refusal.isEmpty()) {
-        m_prompter.error(this, tr("Could not import '%1': %2").arg(name, refusal),
+    const WordImport::FileBytes read = WordImport::readImportFile(path);
+    if (!read.readError.isEmpty()) {
+        m_prompter.error(this, tr("Could not read '%1': %2").arg(name, read.readError),
                          modFileFunctions::missingFileTitle());
         return;
     }
+    if (!read.refusal.isEmpty()) {
+        m_prompter.error(this, tr("Could not import '%1': %2").arg(name, read.refusal),
+                         modFileFunctions::missingFileTitle());
+        return;
+    }
+    const QByteArray &bytes = read.bytes;
 
     const std::optional<WordImport::Result> result = readImport(path, bytes);
     if (!result)
