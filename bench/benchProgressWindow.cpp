@@ -1,7 +1,7 @@
 // The Progress window on the largest list: 32767 pairs asked both ways (65534 cards) with a year
-// of answers and a test on most days, in a real store. Times, over N rounds, the median and the
-// minimum of making the window and showing it until its first chart has been painted, and of the
-// store's part in it (the figures asked for while the window is made).
+// of answers and a test on most days, in a real store. Times, over N rounds, the median, the
+// minimum and the maximum of making the window and showing it until its first chart has been
+// painted, and of the store's part in it (the figures asked for while the window is made).
 //
 //   bench_progress_window [--rounds N] [--folder DIR]        (default 21 rounds)
 //
@@ -17,23 +17,18 @@
 // name with the tab's number before its suffix.
 #include "core/Fsrs.h"
 #include "core/modFileFunctions.h"
-#include "store/MemoryStore.h"
+#include "learningBench.h"
 #include "ui/frmProgress.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVariant>
 #include <QtCharts/QChartView>
 
 #include <algorithm>
@@ -41,142 +36,23 @@
 #include <vector>
 
 using namespace LearningMemory;
+using namespace LearningBench;
 
 namespace {
 
-const QDate Today(2027, 1, 3);
-const QDateTime Noon(Today, QTime(12, 0));
-constexpr int Pairs = 32767;
 const QString BigList = QStringLiteral("/lists/largest.lst");
-
-void report(const char *what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-52s rounds %3zu  median %8.1f ms  min %8.1f ms\n", what, ms.size(),
-                ms[ms.size() / 2], ms.front());
-}
 
 QList<CardKey> largestListKeys()
 {
-    QList<CardKey> keys;
-    keys.reserve(2 * Pairs);
+    WordList pairs;
+    pairs.reserve(LargestListPairs);
     static const char *const articles[] = {"der", "die", "das"};
-    for (int i = 0; i < Pairs; ++i) {
-        const QString german = QStringLiteral("%1 W\u00f6rterbuchseite%2")
-                                   .arg(QLatin1String(articles[i % 3]))
-                                   .arg(i);
-        const QString english = QStringLiteral("the dictionary page %1").arg(i);
-        keys.append({german, english, Direction::EnglishToGerman});
-        keys.append({german, english, Direction::GermanToEnglish});
-    }
-    return keys;
-}
-
-const QStringList &someKinds()
-{
-    static const QStringList kinds = {"noun capital", "wrong article", "umlaut", "one letter off",
-                                      "letters swapped", "missing article", ""};
-    return kinds;
-}
-
-// A year written straight into the tables: every card answered on a widening schedule, about one
-// answer in seven wrong with a kind of mistake, and a finished test of the list on most days.
-bool fillYear(const QString &path, const QList<CardKey> &keys)
-{
-    bool done = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("BEGIN"));
-            QSqlQuery card(db);
-            card.prepare(QStringLiteral("INSERT INTO cards (german, english, direction, stability, "
-                                        "difficulty, reps, lapses, first_review, last_review, due) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-            QSqlQuery answer(db);
-            answer.prepare(QStringLiteral("INSERT INTO reviews (card, time, rating, elapsed_days, "
-                                          "seconds, mistake) VALUES (?, ?, ?, ?, ?, ?)"));
-            QSqlQuery test(db);
-            test.prepare(QStringLiteral("INSERT INTO tests (list_file, started, ended, mode, side, "
-                                        "right, wrong, score, maximum) "
-                                        "VALUES (?, ?, ?, 'test', 'german', ?, ?, ?, ?)"));
-            const int days[] = {0, 1, 3, 7, 15, 30, 60, 120, 240};
-            QRandomGenerator random(7);
-            const QDate start = Today.addDays(-365);
-            done = true;
-            for (int k = 0; done && k < keys.size(); ++k) {
-                const CardKey &key = keys[k];
-                // A tenth of the list never asked: those stay new.
-                if (k % 10 == 9)
-                    continue;
-                const int offset = int(random.bounded(100));
-                int reps = 0;
-                int lapses = 0;
-                QDate last;
-                std::vector<std::pair<QDate, int>> answers;
-                for (const int day : days) {
-                    const QDate on = start.addDays(offset + day);
-                    if (on > Today)
-                        break;
-                    const int rating = random.bounded(7) == 0 ? 1 + int(random.bounded(2)) : 3;
-                    answers.emplace_back(on, rating);
-                    ++reps;
-                    lapses += rating == 1 && reps > 1;
-                    last = on;
-                }
-                card.addBindValue(key.german);
-                card.addBindValue(key.english);
-                card.addBindValue(key.direction == Direction::GermanToEnglish ? "de-en" : "en-de");
-                card.addBindValue(2.0 + random.bounded(60.0));
-                card.addBindValue(1.0 + random.bounded(9.0));
-                card.addBindValue(reps);
-                card.addBindValue(lapses);
-                card.addBindValue(answers.front().first.toString(Qt::ISODate));
-                card.addBindValue(last.toString(Qt::ISODate));
-                card.addBindValue(Today.addDays(int(random.bounded(60)) - 5).toString(Qt::ISODate));
-                if (!card.exec()) {
-                    done = false;
-                    break;
-                }
-                const qint64 id = card.lastInsertId().toLongLong();
-                QDate previous;
-                for (const auto &[on, rating] : answers) {
-                    answer.addBindValue(id);
-                    answer.addBindValue(QDateTime(on, QTime(12, 0)).toMSecsSinceEpoch());
-                    answer.addBindValue(rating);
-                    answer.addBindValue(previous.isValid() ? int(previous.daysTo(on)) : 0);
-                    answer.addBindValue(3.5);
-                    answer.addBindValue(rating < 3 ? someKinds()[int(random.bounded(someKinds().size()))]
-                                                   : QString(QLatin1String("")));
-                    previous = on;
-                    done = done && answer.exec();
-                }
-            }
-            for (int day = 365; done && day > 0; --day) {
-                if (day % 7 == 3)
-                    continue;
-                const QDateTime started(Today.addDays(-day), QTime(19, 0));
-                const int right = 20 + int(random.bounded(80));
-                const int wrong = int(random.bounded(30));
-                test.addBindValue(BigList);
-                test.addBindValue(started.toMSecsSinceEpoch());
-                test.addBindValue(started.addSecs(900).toMSecsSinceEpoch());
-                test.addBindValue(right);
-                test.addBindValue(wrong);
-                test.addBindValue(right * 10);
-                test.addBindValue((right + wrong) * 10);
-                done = test.exec();
-            }
-            done = done && query.exec(QStringLiteral("COMMIT"));
-            if (!done)
-                std::fprintf(stderr, "fill: %s %s\n", qPrintable(card.lastError().text()),
-                             qPrintable(test.lastError().text()));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("fill");
-    return done;
+    for (int i = 0; i < LargestListPairs; ++i)
+        pairs.append({QStringLiteral("%1 W\u00f6rterbuchseite%2")
+                          .arg(QLatin1String(articles[i % 3]))
+                          .arg(i),
+                      QStringLiteral("the dictionary page %1").arg(i)});
+    return bothWays(pairs);
 }
 
 // Passes the figures on and notes how long the store took for them.
@@ -240,24 +116,20 @@ bool showUntilPainted(frmProgress &window)
 
 int timeLargest(int rounds, const QString &folder)
 {
-    QTemporaryDir temporary(folder.isEmpty() ? QDir::tempPath() + "/bench-progress-XXXXXX"
-                                             : folder + "/bench-progress-XXXXXX");
+    QTemporaryDir temporary(temporaryIn(folder, QLatin1String("bench-progress")));
     const QString path = temporary.filePath(QStringLiteral("memory.sqlite"));
     const QList<CardKey> keys = largestListKeys();
-    {
-        MemoryStore store(path);
-        if (!store.open())
-            return 1;
-    }
-    QElapsedTimer fill;
-    fill.start();
-    if (!fillYear(path, keys))
+    // A tenth of the list never asked, so that some cards stay new, and a test on most days.
+    YearOfAnswers year;
+    year.leastStability = 2.0;
+    year.mistakeKinds = {"noun capital",    "wrong article",   "umlaut", "one letter off",
+                         "letters swapped", "missing article", ""};
+    year.everyTenthCardNew = true;
+    year.testsOf = BigList;
+    if (!writeYear(path, keys, year))
         return 1;
-    std::printf("a year of answers for %lld cards written in %.1f s\n", qlonglong(keys.size()),
-                double(fill.elapsed()) / 1000);
 
-    MemoryStore store(path, [] { return Noon; },
-                      [](const QString &text) { std::fprintf(stderr, "said: %s\n", qPrintable(text)); });
+    MemoryStore store = storeAt(path, Noon);
     store.open();
     TimedSource source(store);
     std::vector<double> whole;
@@ -305,11 +177,7 @@ void fillWeeks(MemoryStore &store, const QString &listFile, const WordList &pair
 {
     QRandomGenerator random(11);
     QHash<CardKey, CardRecord> cards;
-    QList<CardKey> keys;
-    for (const WordPair &pair : pairs) {
-        for (const Direction direction : {Direction::EnglishToGerman, Direction::GermanToEnglish})
-            keys.append({pair.german, pair.english, direction});
-    }
+    const QList<CardKey> keys = bothWays(pairs);
     for (int day = 21; day >= 1; --day) {
         if (day % 6 == 0)
             continue;
@@ -381,17 +249,11 @@ int savePicture(const QString &file, const QString &listPath, int tab)
     }
     QTemporaryDir temporary;
     const QString listFile = QFileInfo(listPath).absoluteFilePath();
-    MemoryStore store(temporary.filePath(QStringLiteral("memory.sqlite")), [] { return Noon; },
-                      [](const QString &text) { std::fprintf(stderr, "said: %s\n", qPrintable(text)); });
+    MemoryStore store = storeAt(temporary.filePath(QStringLiteral("memory.sqlite")), Noon);
     if (!store.open())
         return 1;
     fillWeeks(store, listFile, list.pairs);
-    QList<CardKey> keys;
-    for (const WordPair &pair : list.pairs) {
-        keys.append({pair.german, pair.english, Direction::EnglishToGerman});
-        keys.append({pair.german, pair.english, Direction::GermanToEnglish});
-    }
-    frmProgress window(store, listFile, keys, Today);
+    frmProgress window(store, listFile, bothWays(list.pairs), Today);
     auto *tabs = window.findChild<QTabWidget *>();
     tabs->setCurrentIndex(std::max(0, tab));
     if (!showUntilPainted(window))
@@ -426,23 +288,13 @@ int savePicture(const QString &file, const QString &listPath, int tab)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    int rounds = 21;
-    int tab = 3;
-    QString folder;
-    QString picture;
-    QString list = QStringLiteral(WORTELLO_EXAMPLES_DIR "/animals.lst");
     const QStringList arguments = app.arguments();
-    for (int i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--rounds"))
-            rounds = std::max(1, arguments[i + 1].toInt());
-        else if (arguments[i] == QLatin1String("--folder"))
-            folder = arguments[i + 1];
-        else if (arguments[i] == QLatin1String("--picture"))
-            picture = arguments[i + 1];
-        else if (arguments[i] == QLatin1String("--list"))
-            list = arguments[i + 1];
-        else if (arguments[i] == QLatin1String("--tab"))
-            tab = arguments[i + 1] == QLatin1String("all") ? -1 : arguments[i + 1].toInt();
-    }
+    const QString picture = argument(arguments, QLatin1String("--picture"));
+    const QString list = argument(arguments, QLatin1String("--list"),
+                                  QStringLiteral(WORTELLO_EXAMPLES_DIR "/animals.lst"));
+    const QString tabs = argument(arguments, QLatin1String("--tab"), QStringLiteral("3"));
+    const int tab = tabs == QLatin1String("all") ? -1 : tabs.toInt();
+    const QString folder = argument(arguments, QLatin1String("--folder"));
+    const int rounds = LearningBench::rounds(arguments);
     return picture.isEmpty() ? timeLargest(rounds, folder) : savePicture(picture, list, tab);
 }
