@@ -36,6 +36,35 @@ QString mistakeKindName(MistakeExplainer::Kind kind)
     return QString();
 }
 
+namespace {
+
+// The letters and digits of a name, in small letters: what is left of any spelling of its words.
+QString nameKey(const QString &name)
+{
+    QString key;
+    key.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber())
+            key.append(c.toLower());
+    }
+    return key;
+}
+
+} // namespace
+
+std::optional<MistakeExplainer::Kind> mistakeKindFromName(const QString &name)
+{
+    using Kind = MistakeExplainer::Kind;
+    const QString key = nameKey(name);
+    if (key.isEmpty())
+        return std::nullopt;
+    for (int k = int(Kind::TypedPrompt); k <= int(Kind::OneLetterOff); ++k) {
+        if (nameKey(mistakeKindName(Kind(k))) == key)
+            return Kind(k);
+    }
+    return std::nullopt;
+}
+
 Fsrs::Rating ratingOf(bool right, const std::optional<MistakeExplainer::Kind> &mistake)
 {
     if (right)

@@ -23,6 +23,9 @@ namespace LearningMemory {
 // The names the store keeps for the kinds of mistakes: short, stable, the same in every language
 // (the windows translate them for the learner).
 QString mistakeKindName(MistakeExplainer::Kind kind);
+// The kind a stored name stands for, however its words are spelt or joined ("noun capital",
+// "NounCapital", "noun_capital"); none for a name of no known kind.
+std::optional<MistakeExplainer::Kind> mistakeKindFromName(const QString &name);
 
 // The rating an answer earns from what was typed: right is Good; wrong only by the capital of a
 // German noun is Hard (the word itself was recalled); any other wrong answer is Again. Easy is

@@ -2,6 +2,8 @@
 
 #include "MemorySchema.h"
 
+#include "core/FileStamp.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +14,6 @@
 #include <QVariant>
 
 #include <atomic>
-
-#include <sys/stat.h>
 
 using namespace LearningMemory;
 
@@ -69,14 +69,20 @@ QString keysJson(const QList<CardKey> &keys)
     return json;
 }
 
-bool fileIdentity(const QString &path, quint64 &device, quint64 &inode)
+// The whole record of a test; a running one has no end yet.
+void prepareTestInsert(QSqlQuery &query, const TestRecord &test)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    device = quint64(info.st_dev);
-    inode = quint64(info.st_ino);
-    return true;
+    query.prepare(QStringLiteral("INSERT INTO tests (list_file, started, ended, mode, side, right, "
+                                 "wrong, score, maximum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(test.listFile);
+    query.addBindValue(test.start.toMSecsSinceEpoch());
+    query.addBindValue(test.end.isValid() ? QVariant(test.end.toMSecsSinceEpoch()) : QVariant());
+    query.addBindValue(MemorySchema::modeText(test.mode));
+    query.addBindValue(MemorySchema::sideText(test.direction));
+    query.addBindValue(test.right);
+    query.addBindValue(test.wrong);
+    query.addBindValue(test.score);
+    query.addBindValue(test.maximum);
 }
 
 // How the cards table is joined to the list's keys.
@@ -213,7 +219,9 @@ bool MemoryStore::openOnce(bool &damaged)
         close();
         return false;
     }
-    fileIdentity(m_path, m_device, m_inode);
+    const FileStamp opened = FileStamp::of(m_path);
+    m_device = opened.device;
+    m_inode = opened.inode;
     m_open = true;
     return true;
 }
@@ -277,27 +285,24 @@ bool MemoryStore::setUp(bool &damaged)
         m_lastError = QStringLiteral("a newer Wortello is writing it");
         return false;
     }
+    // A step that fails takes the whole upgrade back: the file stays at the version it had.
+    const auto rollBack = [&](const QSqlQuery &failed) {
+        m_lastError = failed.lastError().text();
+        exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
     for (; version < MemorySchema::currentVersion(); ++version) {
         for (const QString &statement : MemorySchema::steps()[size_t(version)]) {
             if (!query.exec(statement)) {
-                const bool damage = isDamage(query);
-                m_lastError = query.lastError().text();
-                exec(QStringLiteral("ROLLBACK"));
-                damaged = damage;
-                        return false;
+                damaged = isDamage(query);
+                return rollBack(query);
             }
         }
-        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version + 1))) {
-            m_lastError = query.lastError().text();
-            exec(QStringLiteral("ROLLBACK"));
-                return false;
-        }
+        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version + 1)))
+            return rollBack(query);
     }
-    if (!query.exec(QStringLiteral("COMMIT"))) {
-        m_lastError = query.lastError().text();
-        exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return rollBack(query);
     if (!query.exec(QStringLiteral("CREATE TEMP TABLE list_keys (german TEXT NOT NULL, "
                                    "english TEXT NOT NULL, direction TEXT NOT NULL, "
                                    "PRIMARY KEY (german, english, direction)) WITHOUT ROWID")))
@@ -331,10 +336,9 @@ bool MemoryStore::keepAside()
 // a file nobody can find. It is written back under its name from the connection first.
 bool MemoryStore::checkFileStillThere()
 {
-    quint64 device = 0;
-    quint64 inode = 0;
-    if (fileIdentity(m_path, device, inode)) {
-        if (device == m_device && inode == m_inode)
+    const FileStamp current = FileStamp::of(m_path);
+    if (current.exists) {
+        if (current.device == m_device && current.inode == m_inode)
             return true;
         // Another file took its place (a backup put back, say): that one is the learner's now.
         close();
@@ -378,16 +382,7 @@ qint64 MemoryStore::beginTest(const TestRecord &test)
     if (!ensureOpenForWrite())
         return 0;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("INSERT INTO tests (list_file, started, mode, side, right, wrong, "
-                                 "score, maximum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(test.listFile);
-    query.addBindValue(test.start.toMSecsSinceEpoch());
-    query.addBindValue(MemorySchema::modeText(test.mode));
-    query.addBindValue(MemorySchema::sideText(test.direction));
-    query.addBindValue(test.right);
-    query.addBindValue(test.wrong);
-    query.addBindValue(test.score);
-    query.addBindValue(test.maximum);
+    prepareTestInsert(query, test);
     if (!exec(query)) {
         fault(QStringLiteral("Wortello cannot write its learning memory %1: %2. Tests go on; "
                              "what you answer is kept and written as soon as that works again.")
@@ -524,17 +519,7 @@ MemoryStore::Outcome MemoryStore::writeTest(const TestRecord &test)
             return Outcome::Written;
     }
     // The test's start could not be kept, or its file was replaced since: the whole record.
-    query.prepare(QStringLiteral("INSERT INTO tests (list_file, started, ended, mode, side, right, "
-                                 "wrong, score, maximum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(test.listFile);
-    query.addBindValue(test.start.toMSecsSinceEpoch());
-    query.addBindValue(test.end.isValid() ? QVariant(test.end.toMSecsSinceEpoch()) : QVariant());
-    query.addBindValue(MemorySchema::modeText(test.mode));
-    query.addBindValue(MemorySchema::sideText(test.direction));
-    query.addBindValue(test.right);
-    query.addBindValue(test.wrong);
-    query.addBindValue(test.score);
-    query.addBindValue(test.maximum);
+    prepareTestInsert(query, test);
     return query.exec() ? Outcome::Written : failed();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/frmProgress.h"
 
+#include "core/LearningSession.h"
 #include "ui/modFormFunctions.h"
 
 #include <QBoxLayout>
@@ -75,17 +76,6 @@ QString percentText(double percent)
     return QString::number(qRound(percent));
 }
 
-// Stored kinds are short words; any spelling of the same words finds the same label.
-QString kindKey(const QString &kind)
-{
-    QString key;
-    for (const QChar c : kind) {
-        if (c.isLetterOrNumber())
-            key.append(c.toLower());
-    }
-    return key;
-}
-
 QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto *item = new QTableWidgetItem(text);
@@ -149,33 +139,42 @@ frmProgress::frmProgress(CardSource &source, const QString &listFile, const QLis
     m_tabs->setFocus();
 }
 
+// The stored names come from the learning session, which finds the kind behind any spelling of
+// them; a kind added there without a label here is a warning of the compiler.
 QString frmProgress::kindLabel(const QString &kind)
 {
-    struct Label
-    {
-        const char *key;
-        const char *text;
-    };
-    static const Label labels[] = {
-        {"typedprompt", QT_TR_NOOP("Prompt typed back")},
-        {"nouncapital", QT_TR_NOOP("Capitals")},
-        {"wrongarticle", QT_TR_NOOP("Articles")},
-        {"missingarticle", QT_TR_NOOP("Missing articles")},
-        {"umlaut", QT_TR_NOOP("Umlauts")},
-        {"umlautwrittenout", QT_TR_NOOP("Umlauts written out")},
-        {"englishparticle", QT_TR_NOOP("\"to\" and \"the\"")},
-        {"worddoubled", QT_TR_NOOP("Doubled words")},
-        {"space", QT_TR_NOOP("Spaces")},
-        {"punctuation", QT_TR_NOOP("Punctuation")},
-        {"lettersswapped", QT_TR_NOOP("Swapped letters")},
-        {"oneletteroff", QT_TR_NOOP("One letter off")},
-        {"", QT_TR_NOOP("Other")},
-    };
-    const QString key = kindKey(kind);
-    for (const Label &label : labels) {
-        if (key == QLatin1String(label.key))
-            return tr(label.text);
+    using Kind = MistakeExplainer::Kind;
+    if (const auto known = mistakeKindFromName(kind)) {
+        switch (*known) {
+        case Kind::TypedPrompt:
+            return tr("Prompt typed back");
+        case Kind::NounCapital:
+            return tr("Capitals");
+        case Kind::WrongArticle:
+            return tr("Articles");
+        case Kind::MissingArticle:
+            return tr("Missing articles");
+        case Kind::Umlaut:
+            return tr("Umlauts");
+        case Kind::UmlautWrittenOut:
+            return tr("Umlauts written out");
+        case Kind::EnglishParticle:
+            return tr("\"to\" and \"the\"");
+        case Kind::WordDoubled:
+            return tr("Doubled words");
+        case Kind::Space:
+            return tr("Spaces");
+        case Kind::Punctuation:
+            return tr("Punctuation");
+        case Kind::LettersSwapped:
+            return tr("Swapped letters");
+        case Kind::OneLetterOff:
+            return tr("One letter off");
+        }
     }
+    // A name without a letter names no kind at all.
+    if (std::none_of(kind.cbegin(), kind.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return tr("Other");
     return kind.trimmed();
 }
 

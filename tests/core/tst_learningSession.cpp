@@ -96,6 +96,8 @@ private slots:
     void ratingAndMistakeFromTheAnswer_data();
     void ratingAndMistakeFromTheAnswer();
     void everyKindHasItsOwnName();
+    void storedNamesGiveTheirKind_data();
+    void storedNamesGiveTheirKind();
     void onlyTheFirstAnswerToACardIsAReview();
     void scheduleFromTheDaysSinceTheLastReview();
     void testRecordAroundTheReviews();
@@ -178,6 +180,32 @@ void TestLearningSession::everyKindHasItsOwnName()
         names.insert(name);
     }
     QCOMPARE(names.size(), int(Kind::OneLetterOff) + 1);
+}
+
+void TestLearningSession::storedNamesGiveTheirKind_data()
+{
+    using Kind = MistakeExplainer::Kind;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind"); // -1: no known kind
+    for (int k = int(Kind::TypedPrompt); k <= int(Kind::OneLetterOff); ++k) {
+        const QString name = mistakeKindName(Kind(k));
+        QTest::newRow(qPrintable(name)) << name << k;
+    }
+    QTest::newRow("spelt as a name") << "NounCapital" << int(Kind::NounCapital);
+    QTest::newRow("spelt with underscores") << "one_letter_off" << int(Kind::OneLetterOff);
+    QTest::newRow("in capitals with spaces around") << " UMLAUT " << int(Kind::Umlaut);
+    QTest::newRow("unknown name") << "tone" << -1;
+    QTest::newRow("a part of a name") << "letter" << -1;
+    QTest::newRow("empty") << QString() << -1;
+    QTest::newRow("no letters at all") << " - " << -1;
+}
+
+void TestLearningSession::storedNamesGiveTheirKind()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    const auto found = mistakeKindFromName(name);
+    QCOMPARE(found ? int(*found) : -1, kind);
 }
 
 void TestLearningSession::onlyTheFirstAnswerToACardIsAReview()
