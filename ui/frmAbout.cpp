@@ -59,14 +59,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     return result;
 }
 
-// An address the learner may copy with the mouse. Selectable text takes the focus on a click
-// and so becomes a stop for a screen reader's focus, although there is nothing to do there.
-void selectableByMouse(QLabel *label)
-{
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setFocusPolicy(Qt::NoFocus);
-}
-
 QFrame *separator(QWidget *parent, const char *name, int top)
 {
     auto *line = new QFrame(parent);
@@ -119,16 +111,16 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
     QFont bold = email->font();
     bold.setBold(true);
     email->setFont(bold);
-    selectableByMouse(email);
+    modFormFunctions::selectableByMouse(email);
 
     separator(this, "lineSeparator2", 3390);
 
     label(this, "lblProgrammer", tr("Programmed by the Kestrelworks team"),
           twRect(120, 3510, 3720, 255));
-    selectableByMouse(label(this, "lblContact",
-                            tr("Contact: ") + QString::fromLatin1(ContactAddress),
-                            twRect(120, 3765, 3720, 255)));
-    selectableByMouse(
+    modFormFunctions::selectableByMouse(label(this, "lblContact",
+                                              tr("Contact: ") + QString::fromLatin1(ContactAddress),
+                                              twRect(120, 3765, 3720, 255)));
+    modFormFunctions::selectableByMouse(
         label(this, "lblWeb", QString::fromLatin1(WebAddress), twRect(120, 4020, 3720, 255)));
 
     buildMemoryFrame();

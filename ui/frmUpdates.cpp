@@ -22,9 +22,7 @@ frmUpdates::frmUpdates(QWidget *parent) : ProgramDialog(parent, Border::FixedDia
 
     auto *lblEmail = new QLabel(QString::fromLatin1(UpdatesAddress), this);
     lblEmail->setObjectName(QStringLiteral("lblEmail"));
-    lblEmail->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Copied with the mouse; no stop for the keyboard or a screen reader's focus.
-    lblEmail->setFocusPolicy(Qt::NoFocus);
+    modFormFunctions::selectableByMouse(lblEmail);
     lblEmail->setGeometry(twRect(120, 975, 3090, 255));
 
     auto *btnOK = new QPushButton(tr("&Ok"), this);

@@ -12,6 +12,7 @@
 #include <QRectF>
 
 #include <memory>
+#include <utility>
 
 class ImageControl;
 class MemoryStore;
@@ -126,6 +127,17 @@ private:
     // no shortcut works, so the window asks for it itself.
     void comeBackToFront();
     QWidget *nextControl() const;
+    // Shows a window of its own until it closes; the window is gone, its focus with it, before
+    // the main window comes back to the front.
+    template <typename Window, typename... Args>
+    void execThenComeBack(Args &&...args)
+    {
+        {
+            Window window(std::forward<Args>(args)...);
+            window.exec();
+        }
+        comeBackToFront();
+    }
 
     // The test run (frmWortelloRun.cpp).
     void btnGuess_Click();

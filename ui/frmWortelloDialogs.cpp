@@ -28,20 +28,12 @@ void frmWortello::openListEditor()
 
 void frmWortello::openWordFinder()
 {
-    {
-        frmWordFinder finder(m_listFileName, m_prompter, this);
-        finder.exec();
-    }
-    comeBackToFront();
+    execThenComeBack<frmWordFinder>(m_listFileName, m_prompter, this);
 }
 
 void frmWortello::openArticleFinder()
 {
-    {
-        frmFindArticle finder(m_listFileName, m_prompter, this);
-        finder.exec();
-    }
-    comeBackToFront();
+    execThenComeBack<frmFindArticle>(m_listFileName, m_prompter, this);
 }
 
 void frmWortello::openConfiguration()
@@ -57,12 +49,8 @@ void frmWortello::openConfiguration()
 
 void frmWortello::openHighScores()
 {
-    {
-        SettingsScoreStore store;
-        frmScore scores(m_state, true, store, m_prompter, this);
-        scores.exec();
-    }
-    comeBackToFront();
+    SettingsScoreStore store;
+    execThenComeBack<frmScore>(m_state, true, store, m_prompter, this);
 }
 
 void frmWortello::showResults()
@@ -80,27 +68,15 @@ void frmWortello::reviewWrongWords()
 
 void frmWortello::openUmlautHelp()
 {
-    {
-        frmUmlautHelp help(this);
-        help.exec();
-    }
-    comeBackToFront();
+    execThenComeBack<frmUmlautHelp>(this);
 }
 
 void frmWortello::openUpdates()
 {
-    {
-        frmUpdates updates(this);
-        updates.exec();
-    }
-    comeBackToFront();
+    execThenComeBack<frmUpdates>(this);
 }
 
 void frmWortello::openAbout()
 {
-    {
-        frmAbout about(this);
-        about.exec();
-    }
-    comeBackToFront();
+    execThenComeBack<frmAbout>(this);
 }

@@ -206,8 +206,9 @@ void frmWortello::mnuTestDue_Click()
         comeBackToFront();
         return;
     }
-    startMemory();
+    // The pairs first: a store opened only now reads their cards once.
     setListMemory(read.pairs);
+    startMemory();
     const QDate day = today();
     const DueWords words = m_learning->dueWords(day, modNewCardsPerDay::newCardsPerDay());
     if (words.pairs.isEmpty()) {
@@ -261,18 +262,10 @@ void frmWortello::openProgress()
         return;
     startMemory();
     syncListMemory();
-    {
-        frmProgress progress(*m_memory, m_listFileName, m_learning->keys(), today(), this);
-        progress.exec();
-    }
-    comeBackToFront();
+    execThenComeBack<frmProgress>(*m_memory, m_listFileName, m_learning->keys(), today(), this);
 }
 
 void frmWortello::openNewWords()
 {
-    {
-        frmNewWords dialog(m_prompter, this);
-        dialog.exec();
-    }
-    comeBackToFront();
+    execThenComeBack<frmNewWords>(m_prompter, this);
 }

@@ -218,9 +218,5 @@ bool frmWortello::btnGuessKeyDown(QKeyEvent *event)
 
 void frmWortello::imgShowBigWord_Click()
 {
-    {
-        frmBigWord window(engDisplay->prompt(), this, isLargeSizeShown());
-        window.exec();
-    }
-    comeBackToFront();
+    execThenComeBack<frmBigWord>(engDisplay->prompt(), this, isLargeSizeShown());
 }

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -336,4 +337,10 @@ void modFormFunctions::setScreenReaderRole(QWidget *control, QAccessible::Role r
 {
     control->setProperty(RoleProperty, int(role));
     renewInterface(control);
+}
+
+void modFormFunctions::selectableByMouse(QLabel *label)
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::NoFocus);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+class QLabel;
 class QWidget;
 
 // Window and control sizes are given in twips, 15 to a device-independent pixel. Every
@@ -86,4 +87,8 @@ void hideFromScreenReaders(QWidget *control);
 // What a screen reader is told a control is, where Qt tells it wrongly: a plain frame that
 // only draws a line or holds a few controls together is told as a window frame.
 void setScreenReaderRole(QWidget *control, QAccessible::Role role);
+// A label whose text (an address) the learner may copy with the mouse. Selectable text takes the
+// focus on a click and so becomes a stop for a screen reader's focus, although there is nothing
+// to do there.
+void selectableByMouse(QLabel *label);
 } // namespace modFormFunctions

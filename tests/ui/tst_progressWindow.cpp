@@ -1,3 +1,4 @@
+#include "MarkingTranslator.h"
 #include "TestMain.h"
 
 #include "core/LearningMemory.h"
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -171,17 +171,6 @@ QString longDate(int daysBefore)
 {
     return QLocale().toString(Today.addDays(-daysBefore), QLocale::LongFormat);
 }
-
-// Marks every text it is asked for, so a text that skips the lookup shows up unmarked.
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return u'[' + QString::fromUtf8(sourceText) + u']';
-    }
-};
 
 } // namespace
 

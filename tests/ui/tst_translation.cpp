@@ -1,3 +1,4 @@
+#include "MarkingTranslator.h"
 #include "TestMain.h"
 #include "TestStates.h"
 
@@ -9,22 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTranslator>
-
-namespace {
-
-// Marks every text it is asked for, so a text that skips the lookup shows up unmarked.
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return u'[' + QString::fromUtf8(sourceText) + u']';
-    }
-};
-
-} // namespace
 
 class TestTranslation : public QObject
 {
