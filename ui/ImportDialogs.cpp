@@ -114,6 +114,7 @@ std::optional<TextChoice> askTextLayout(QWidget *parent, const QString &fileName
     lines->setReadOnly(true);
     lines->setLineWrapMode(QPlainTextEdit::NoWrap);
     lines->setTabChangesFocus(true);
+    lines->viewport()->setAccessibleName(Texts::tr("The first lines of '%1'").arg(fileName));
     linesLabel->setBuddy(lines);
 
     auto *header = new QCheckBox(Texts::tr("The &first line is a header, not a word pair"),
@@ -142,6 +143,7 @@ std::optional<TextChoice> askTextLayout(QWidget *parent, const QString &fileName
     form->addRow(Texts::tr("English column:"), english);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->setAccessibleName(Texts::tr("Buttons"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
@@ -158,6 +160,10 @@ std::optional<TextChoice> askTextLayout(QWidget *parent, const QString &fileName
     const auto showEnglish = [&] {
         const int column = WordImport::englishColumnFor(layout, std::max(0, german->currentIndex()));
         english->setText(columnItem(column, rows, layout.columnNames, header->isChecked()));
+        // Read apart from its caption, and heard while the German column is being chosen.
+        const QString spoken = Texts::tr("English column: %1").arg(english->text());
+        english->setAccessibleName(spoken);
+        german->setAccessibleDescription(spoken);
     };
     const auto fillColumns = [&] {
         const QChar chosen = separator->currentData().value<QChar>();

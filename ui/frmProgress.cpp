@@ -126,6 +126,7 @@ frmProgress::frmProgress(CardSource &source, const QString &listFile, const QLis
     auto *close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setDefault(true);
+    buttons->setAccessibleName(tr("Buttons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
@@ -188,6 +189,8 @@ QChartView *frmProgress::makeView(const char *name, const QString &accessibleNam
     auto *view = new QChartView(chart);
     view->setObjectName(QString::fromLatin1(name));
     view->setAccessibleName(accessibleName);
+    // The picture inside is what a screen reader's mouse review lands on.
+    view->viewport()->setAccessibleName(accessibleName);
     view->setRenderHint(QPainter::Antialiasing);
     // Reached with Tab, so that a screen reader reads the chart's summary.
     view->setFocusPolicy(Qt::StrongFocus);
@@ -202,8 +205,10 @@ QLabel *frmProgress::makeSummary(const char *name, QChartView *view, const QStri
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    if (view)
+    if (view) {
         view->setAccessibleDescription(text);
+        view->viewport()->setAccessibleDescription(text);
+    }
     return label;
 }
 

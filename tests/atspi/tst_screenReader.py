@@ -104,20 +104,34 @@ NAMED_ROLES = {"label", "image", "frame", "panel", "filler", "push button", "che
                "radio button", "text", "list", "table", "list item", "dialog", "alert"}
 
 
-def check_tree(reader, window):
-    """Every object a screen reader finds showing in the window says what it is, and only what
-    can be used takes the focus."""
+def check_named(reader, window, placed_only=False):
+    """Every object a screen reader finds showing in the window says what it is; with
+    placed_only, every one that has a place on the screen (one without is never landed on)."""
     unnamed = []
-    focusable = []
     for acc in reader.find(window, lambda a: True):
         role = acc.getRoleName()
         # A plain container (a filler holding the controls) is passed over unnamed.
         container = role == "filler" and acc.childCount > 0
         if role in NAMED_ROLES and not acc.name.strip() and not container:
-            unnamed.append(role)
-        if role in ("label", "image") and acc.getState().contains(reader.atspi.STATE_FOCUSABLE):
-            focusable.append("%s '%s'" % (role, acc.name))
+            try:
+                box = acc.queryComponent().getExtents(reader.atspi.DESKTOP_COORDS)
+                size = "%dx%d" % (box.width, box.height)
+            except NotImplementedError:
+                if placed_only:
+                    continue
+                size = "of no place"
+            unnamed.append("%s %s in '%s'" % (role, size, acc.parent.name if acc.parent else ""))
     check(not unnamed, "'%s' has unnamed objects: %s" % (window.name, unnamed))
+
+
+def check_tree(reader, window):
+    """Every object a screen reader finds showing in the window says what it is, and only what
+    can be used takes the focus."""
+    check_named(reader, window)
+    focusable = []
+    for acc in reader.find(window, lambda a: a.getRoleName() in ("label", "image")):
+        if acc.getState().contains(reader.atspi.STATE_FOCUSABLE):
+            focusable.append("%s '%s'" % (acc.getRoleName(), acc.name))
     check(not focusable, "'%s' has labels that take the focus: %s" % (window.name, focusable))
 
 
@@ -456,12 +470,155 @@ def big_word_fits_the_screen(program, desktop):
           "the big word window does not grow in the large size: %s, then %s" % tuple(sizes))
 
 
+def chart_page(s, window, key, chart, summary_part):
+    """Turns to the page of the Progress window by its key; the chart on it takes the focus by
+    Tab, is spoken with its name and its summary, and the summary is a line of its own too."""
+    r = s.reader
+    s.press(key, sr.ALT_MASK)
+    view = None
+    for _ in range(6):
+        s.press("Tab")
+        r.pump(0.1)
+        focus = r.focus
+        if focus is not None and focus.name == chart:
+            view = focus
+            break
+    if view is None:
+        check(False, "Tab does not reach the chart '%s': %s" % (chart, r.heard[-4:]))
+        return None
+    check(summary_part in view.description,
+          "the chart '%s' is described as '%s'" % (chart, view.description))
+    check(view.description in [a.name for a in r.find(window, lambda a: a.getRoleName() == "label")],
+          "the summary of '%s' is no line of the window: %s" % (chart, r.lines(window)))
+    # A table's corner, above its (hidden) row numbers, is Qt's and has no place on the screen.
+    check_named(r, window, placed_only=True)
+    return view
+
+
+def progress_new_words_and_import(program, desktop):
+    """What the learning memory adds, by keyboard: the due count of the main window, the
+    Progress window with its charts, their summaries and the hardest pairs, New Words a Day, and
+    the editor's choice of the columns of a text file to import; after each the focus is back."""
+    path = write_list(desktop.folder, "tiere.lst", PAIRS)
+    s = Session(program, desktop, [path])
+    r = s.reader
+    main = s.window(MAIN)
+    s.answer_box("the dog")
+    # A list never answered has nothing due: its words are new.
+    r.named(main, "Words due today: 0", "label")
+
+    # One wrong answer and one right, and the test ended early.
+    s.type("die Hund")
+    s.press("Return")
+    s.window("Wrong")
+    s.focus_on("Correct answer", "text")
+    s.type("der Hund")
+    s.press("Return")
+    s.answer_box("the cat")
+    s.type("die Katze")
+    s.press("Return")
+    s.window("Correct!")
+    s.press("Return")
+    s.answer_box("the mouse")
+    s.press("F5")
+    s.window("Wrong Words")
+    s.press("Escape")
+    s.window(MAIN)
+    s.focus_on("Start Test", "push button")
+
+    mark = s.mark()
+    s.press("p", sr.CONTROL_MASK)
+    # The summaries are text to select and copy, so they take the focus of a click: the rule
+    # against labels taking the focus does not hold here.
+    progress = r.wait_for_window("Progress - 'tiere'", TIMEOUT, "dialog")
+    s.heard(mark, "Progress - 'tiere', dialog", "the Progress window")
+    chart_page(s, progress, "a", "Cards by state",
+               "Of the 3 cards of this list, 1 are new, 2 are learning and 0 are known.")
+    chart_page(s, progress, "d", "Cards due each day", "No card is due today.")
+    chart_page(s, progress, "t", "Score and percent of every test",
+               "No test of this list has been finished yet.")
+    chart_page(s, progress, "m", "Wrong answers by kind",
+               "One wrong answer on this list, by kind: Articles: 1.")
+    hardest = r.named(progress, "Hardest pairs", "table")
+    check('The hardest is "der Hund" - "the dog", wrong 1 times in 1 answers.'
+          in hardest.description, "the hardest pairs are described as '%s'" % hardest.description)
+    table = hardest.queryTable()
+    check(table.nRows == 1 and table.nColumns == 6,
+          "the hardest pairs report %d rows of %d columns, not 1 of 6"
+          % (table.nRows, table.nColumns))
+    if table.nRows and table.nColumns == 6:
+        row = [table.getAccessibleAt(0, column).name for column in range(6)]
+        check(row == ["der Hund", "the dog", "1", "1", "0%", "Articles"],
+              "the hardest pair reads %s" % row)
+        headers = [table.getColumnHeader(column).name for column in range(6)]
+        check(headers == ["German", "English", "Wrong", "Answers", "Recalled", "Usual mistake"],
+              "the hardest pairs' columns are %s" % headers)
+    s.press("Escape")
+    s.window(MAIN)
+    s.focus_on("Start Test", "push button")
+
+    s.press("t", sr.ALT_MASK)
+    r.wait(lambda: any(a.getRoleName() == "popup menu" for a in r.find(main, lambda a: True)),
+           TIMEOUT, "the Test menu")
+    s.press("n")
+    s.window("New Words a Day", "dialog")
+    box = s.focus_on("New words a day:", "spin button")
+    check("up to this many a day" in box.description,
+          "the number of new words is described as '%s'" % box.description)
+    s.press("Escape")
+    s.window(MAIN)
+    s.focus_on("Start Test", "push button")
+
+    text = os.path.join(desktop.folder, "mehr.txt")
+    with open(text, "w", encoding="utf-8") as f:
+        f.write("German;English\nder Tisch;the table\ndas Haus;the house\n")
+    s.press("e", sr.CONTROL_MASK)
+    editor = s.window("ListEditor - 'tiere'")
+    s.press("f", sr.ALT_MASK)
+    r.wait(lambda: any(a.getRoleName() == "popup menu" for a in r.find(editor, lambda a: True)),
+           TIMEOUT, "the File menu")
+    s.press("i")
+    r.wait_for_window("Import Words", TIMEOUT)
+    s.focus(lambda a: a.getRoleName() == "text", "the file name box of Import Words")
+    s.press("a", sr.CONTROL_MASK)
+    s.type(text)
+    s.press("Return")
+    s.focus_on("The first line is a header, not a word pair", "check box")
+    layout = s.window("Import Words", "dialog")
+    lines = r.named(layout, "The first lines of 'mehr.txt':", "text").queryText()
+    check(lines.getText(0, lines.characterCount).startswith("German;English\nder Tisch"),
+          "the first lines read '%s'" % lines.getText(0, lines.characterCount))
+    english = r.named(layout, "English column: Column 2: the table", "label")
+    s.press("Tab")
+    german = s.focus(lambda a: a.getRoleName() == "combo box", "the focus on the German column")
+    check(german.name == "Column 1: der Tisch" and "German column:" in [
+        target.name for relation in german.getRelationSet()
+        if relation.getRelationType() == r.atspi.RELATION_LABELLED_BY
+        for target in (relation.getTarget(i) for i in range(relation.getNTargets()))],
+        "the German column is spoken as '%s', labelled by %s"
+        % (german.name, [rel.getRelationType() for rel in german.getRelationSet()]))
+    check(german.description == "English column: Column 2: the table",
+          "the German column is described as '%s'" % german.description)
+    # Another German column: the English one is heard as it changes.
+    mark = s.mark()
+    s.press("Down")
+    s.heard(mark, "English column: Column 1: der Tisch", "the English column after the change")
+    check(english.name == "English column: Column 1: der Tisch",
+          "the English column reads '%s' after the change" % english.name)
+    s.press("Escape")
+    s.window("ListEditor - 'tiere'")
+    s.press("x", sr.CONTROL_MASK)
+    s.window(MAIN)
+    s.focus_on("Start Test", "push button")
+
+
 SCENARIOS = {
     "wholeTest": whole_test,
     "listsAndFinders": lists_and_finders,
     "focusAtStartAndAfterOpenList": focus_at_start_and_after_open_list,
     "focusAfterEditor": focus_after_editor,
     "bigWordFitsTheScreen": big_word_fits_the_screen,
+    "progressNewWordsAndImport": progress_new_words_and_import,
 }
 
 
