@@ -587,7 +587,14 @@ QString tooLargeError(qint64 bytes)
 FileBytes readImportFile(const QString &path)
 {
     FileBytes read;
-    read.refusal = tooLargeError(QFileInfo(path).size());
+    const QFileInfo info(path);
+    // A FIFO, a device or a socket gives no file of words, and opening a FIFO would wait for a
+    // writer forever with the editor's list unsaved.
+    if (info.exists() && !info.isFile()) {
+        read.refusal = Texts::tr("It is not a regular file, so it holds no word list.");
+        return read;
+    }
+    read.refusal = tooLargeError(info.size());
     if (!read.refusal.isEmpty())
         return read;
     QFile file(path);

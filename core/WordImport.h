@@ -43,7 +43,7 @@ QString tooLargeError(qint64 bytes);
 
 // The bytes of a file picked for import: a file larger than any list file is refused by its size
 // before a byte of it is read, and no more than one byte past MaxImportBytes is read of one that
-// grows meanwhile or whose size says nothing (a device).
+// grows meanwhile. Anything but a regular file (a FIFO, a device, a socket) is refused unopened.
 struct FileBytes
 {
     QByteArray bytes;

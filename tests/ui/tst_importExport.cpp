@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "FaultyTargets.h"
 #include "ModalHelper.h"
+#include "../settings/FifoRescue.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
@@ -193,6 +194,7 @@ private slots:
     void kvtmlWithoutGermanAsksForIt();
     void importPastTheLimitIsRefusedWhole_data();
     void importPastTheLimitIsRefusedWhole();
+    void fifoIsRefusedUnopened();
     void malformedFileLeavesTheListAsItWas_data();
     void malformedFileLeavesTheListAsItWas();
     void exportThenImportGivesTheSamePairs();
@@ -528,6 +530,27 @@ void TestImportExport::malformedFileLeavesTheListAsItWas_data()
                                                   "empty.");
     QTest::newRow("unreadable") << QStringLiteral("/proc/self/mem") << QByteArray()
                                 << QStringLiteral("Could not read 'mem': Input/output error");
+}
+
+void TestImportExport::fifoIsRefusedUnopened()
+{
+    const QString fifo = m_dir->filePath(QStringLiteral("queue.csv"));
+    QVERIFY(FifoRescue::make(fifo));
+    // Should the import open it after all, a writer lets it go and the test fails, not hangs.
+    FifoRescue::Watch watch({fifo});
+    const QString verbs = write(QStringLiteral("verbs.lst"), VerbsBytes);
+    openEditor(verbs);
+    const WordList before = m_editor->model().pairs();
+
+    ModalHelper modal;
+    modal.expect(QStringLiteral("dlgImportWords"), pickFile(fifo));
+    action("mnuImport")->trigger();
+    QCOMPARE(modal.handled(), QStringList{"dlgImportWords"});
+    QCOMPARE(errorsShown(), QStringList{QStringLiteral(
+                                "Error|Could not import 'queue.csv': It is not a regular file, so "
+                                "it holds no word list.")});
+    QVERIFY(!watch.rescued());
+    QCOMPARE(m_editor->model().pairs(), before);
 }
 
 void TestImportExport::malformedFileLeavesTheListAsItWas()
