@@ -5,16 +5,19 @@
 #include "ui/AppResources.h"
 #include "ui/frmSplash.h"
 #include "ui/frmWortello.h"
+#include "translations/Translations.h"
 #include "ui/modMain.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    Translations::install(QLocale::system().uiLanguages());
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrelworks"));
     QCoreApplication::setApplicationName(QStringLiteral("Wortello"));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

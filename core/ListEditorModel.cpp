@@ -109,7 +109,7 @@ void ListEditorModel::setSelectedRow(int row)
 
 QString ListEditorModel::countLabel() const
 {
-    return QString::number(count()) + tr(" words");
+    return tr("%n words", nullptr, count());
 }
 
 bool ListEditorModel::load(const WordList &pairs, LoadMode mode, QString *error)
@@ -187,7 +187,7 @@ QString ListEditorModel::offerNounCapital(const QString &germanInput, EditorProm
     // A capital the file cannot store (µ has a Greek one) is no form worth offering.
     if (!modFileFunctions::canEncodeWindows1252(capitalised))
         return germanInput;
-    if (prompts.askYesNo(tr("Do you mean, ") + capitalised + u'?', tr("Capitalize Noun?")))
+    if (prompts.askYesNo(tr("Do you mean, %1?").arg(capitalised), tr("Capitalize Noun?")))
         return capitalised;
     return germanInput;
 }
@@ -205,7 +205,7 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
 
     if (!germanKnown && !englishKnown) {
         if (modStringFunctions::isCapitalAt(germanInput, 1)
-            && prompts.askYesNo(tr("Is '") + g + tr("' a noun?"), tr("Noun?"))) {
+            && prompts.askYesNo(tr("Is '%1' a noun?").arg(g), tr("Noun?"))) {
             germanInput = prompts.chooseArticle() + u' ' + germanInput;
         }
         const QString g2 = modStringFunctions::trimSpaces(germanInput);
@@ -238,9 +238,10 @@ bool ListEditorModel::checkNewPair(QString &germanInput, const QString &englishI
     }
     setSelectedRow(row);
 
-    const QString question = u'\'' + known + tr("' already exists in list.\r\n")
-                             + tr("Would you like to change '") + oldPartner + tr("' to '")
-                             + newPartner + u'?';
+    // No apostrophe closes the new partner: the question ends with it and its question mark.
+    const QString question = tr("'%1' already exists in list.\r\nWould you like to change '%2' "
+                                "to '%3?")
+                                 .arg(known, oldPartner, newPartner);
     if (prompts.askYesNo(question, tr("Change?"))) {
         WordPair changed = pairs.at(row);
         (germanKnown ? changed.english : changed.german) = newPartner;

@@ -119,7 +119,7 @@ void TestConfig::apply(TestState &state) const
 
 QString TestConfig::wordsInListText() const
 {
-    return QString::number(m_totNum) + tr(" words in list");
+    return tr("%n words in list", nullptr, m_totNum);
 }
 
 QString TestConfig::description() const
@@ -131,12 +131,12 @@ QString TestConfig::description() const
                              "all right. If you get a word wrong, it will ask you it again.");
     }
     if (!m_all && !m_numberText.isEmpty()) {
-        return m_random ? tr("Asks ") + m_numberText
-                              + tr(" words selected randomly. If you get a word wrong, "
-                                   "it will not be asked again.")
-                        : tr("Asks ") + m_numberText
-                              + tr(" words in sequential order. If you get a word "
-                                   "wrong, it will not be asked again.");
+        // The box's own text, as typed: the count the learner asked for.
+        return (m_random ? tr("Asks %1 words selected randomly. If you get a word wrong, it will "
+                              "not be asked again.")
+                         : tr("Asks %1 words in sequential order. If you get a word wrong, it "
+                              "will not be asked again."))
+            .arg(m_numberText);
     }
     return m_random ? tr("Asks all the words in random order. If you get a word wrong, "
                          "it will not be asked again.")

@@ -258,9 +258,9 @@ QString readKvtml(const QByteArray &bytes, QList<KvtmlIdentifier> &identifiers,
         xml.readNext();
     if (xml.hasError()) {
         qint64 line = xml.lineNumber();
-        if (xml.errorString()
-            == QCoreApplication::translate("QXmlStream",
-                                           "Encountered incorrectly encoded content.")) {
+        // Qt's own text, in the language Qt speaks; kept out of the program's translation.
+        static const char *const undecodable = "Encountered incorrectly encoded content.";
+        if (xml.errorString() == QCoreApplication::translate("QXmlStream", undecodable)) {
             line = lineOfUndecodable(bytes).value_or(line);
         }
         return Texts::tr("The file is not valid XML (line %1: %2).")

@@ -76,7 +76,7 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
 {
     setObjectName(QStringLiteral("frmAbout"));
     const QString title = tr("Wortello");
-    setWindowTitle(tr("About ") + title);
+    setWindowTitle(tr("About %1").arg(title));
     setFixedTwips(6600, 4980);
 
     QLabel *picture = label(this, "picIcon", {}, QRect(tw(120), tw(120), 128, 128));
@@ -118,7 +118,7 @@ frmAbout::frmAbout(QWidget *parent, MemorySource memorySource)
     label(this, "lblProgrammer", tr("Programmed by the Kestrelworks team"),
           twRect(120, 3510, 3720, 255));
     modFormFunctions::selectableByMouse(label(this, "lblContact",
-                                              tr("Contact: ") + QString::fromLatin1(ContactAddress),
+                                              tr("Contact: %1").arg(QString::fromLatin1(ContactAddress)),
                                               twRect(120, 3765, 3720, 255)));
     modFormFunctions::selectableByMouse(
         label(this, "lblWeb", QString::fromLatin1(WebAddress), twRect(120, 4020, 3720, 255)));

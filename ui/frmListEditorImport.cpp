@@ -37,22 +37,20 @@ void rememberImportFolder(const QString &path)
 
 QString summaryText(const QString &name, const WordImport::Result &result)
 {
-    const qsizetype imported = result.pairs.size();
-    QString text =
-        imported == 0 ? frmListEditor::tr("No word pairs were imported from '%1'.").arg(name)
-        : imported == 1
-            ? frmListEditor::tr("1 word pair was imported from '%1'.").arg(name)
-            : frmListEditor::tr("%1 word pairs were imported from '%2'.").arg(imported).arg(name);
-    const qsizetype skipped = result.skipped.size();
+    const int imported = int(result.pairs.size());
+    QString text = imported == 0
+                       ? frmListEditor::tr("No word pairs were imported from '%1'.").arg(name)
+                       : frmListEditor::tr("%n word pairs were imported from '%1'.", nullptr,
+                                           imported)
+                             .arg(name);
+    const int skipped = int(result.skipped.size());
     if (skipped > 0) {
         const bool lines = result.numbering == WordImport::Result::Numbering::Line;
-        const QString what =
-            skipped == 1
-                ? (lines ? frmListEditor::tr("1 line was") : frmListEditor::tr("1 entry was"))
-                : frmListEditor::tr("%1 %2 were")
-                      .arg(skipped)
-                      .arg(lines ? frmListEditor::tr("lines") : frmListEditor::tr("entries"));
-        text += u'\n' + what + frmListEditor::tr(" left out; the details say why.");
+        text += u'\n'
+                + (lines ? frmListEditor::tr("%n lines were left out; the details say why.",
+                                             nullptr, skipped)
+                         : frmListEditor::tr("%n entries were left out; the details say why.",
+                                             nullptr, skipped));
     }
     return text;
 }

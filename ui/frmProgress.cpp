@@ -245,8 +245,7 @@ QWidget *frmProgress::makeStatesPage(const Progress &progress)
             ? tr("The one card of this list is new: it has not been answered yet.")
             : tr("All %n cards of this list are new: none has been answered yet.", nullptr, total);
     } else {
-        summary = tr("Of the %n cards of this list, %1 are new, %2 are learning and %3 are known.",
-                     nullptr, total)
+        summary = tr("Of the %n cards of this list: %1 new, %2 learning, %3 known.", nullptr, total)
                       .arg(progress.newCards)
                       .arg(progress.learningCards)
                       .arg(progress.knownCards);
@@ -533,10 +532,9 @@ QWidget *frmProgress::makeMistakesPage(const Progress &progress)
                               : tr("The %n pairs answered wrongly most often, hardest first.",
                                    nullptr, count))
             + u' '
-            + tr("The hardest is \"%1\" - \"%2\", wrong %3 times in %4 answers.")
-                  .arg(hardest.german, hardest.english)
-                  .arg(hardest.wrong)
-                  .arg(hardest.reviews);
+            + tr("The hardest is \"%1\" - \"%2\", answered wrongly in %3 of %n answers.",
+                 nullptr, hardest.reviews)
+                  .arg(hardest.german, hardest.english, QString::number(hardest.wrong));
     }
     m_hardest->setAccessibleDescription(hardestSummary);
 

@@ -197,9 +197,8 @@ void frmWordFinder::announceResult(SearchSide side, const QString &text, int fou
     // screen reader reads a change of the description of what has the focus. It is emptied
     // first, so that the same search again is heard again.
     const QString said =
-        found == 0   ? tr("No items found for %1").arg(text)
-        : found == 1 ? tr("1 pair found for %1").arg(text)
-                     : tr("%1 pairs found for %2").arg(QString::number(found), text);
+        found == 0 ? tr("No items found for %1").arg(text)
+                   : tr("%n pairs found for %1", nullptr, found).arg(text);
     const bool german = side == SearchSide::German;
     const QList<QWidget *> germanSide = {m_txtGermanIn, m_btnGerman};
     const QList<QWidget *> englishSide = {m_txtEnglishIn, m_btnEnglish};

@@ -381,7 +381,7 @@ bool frmWortello::doOpen()
     m_state.score = 0;
     updateStats();
 
-    showCount(numWordsd, QString::number(m_state.totNum) + tr(" words"),
+    showCount(numWordsd, tr("%n words", nullptr, m_state.totNum),
               QString::number(m_state.totNum));
     setListMemory(read.pairs);
     return true;

@@ -61,12 +61,12 @@ void frmWortello::doTest()
         finishTest();
         return;
     }
-    showCount(lblRemaining, QString::number(m_engine.remaining()) + tr(" remaining"),
+    showCount(lblRemaining, tr("%n remaining", nullptr, m_engine.remaining()),
               QString::number(m_engine.remaining()));
     m_engine.getwords();
     engDisplay->setPrompt(m_state.eng);
     // Read with the box when the focus comes back to it after each answer.
-    guess->setAccessibleDescription(tr("Translate: ") + m_state.eng);
+    guess->setAccessibleDescription(tr("Translate: %1").arg(m_state.eng));
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
     guess->clear();

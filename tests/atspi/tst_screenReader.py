@@ -533,14 +533,14 @@ def progress_new_words_and_import(program, desktop):
     progress = r.wait_for_window("Progress - 'tiere'", TIMEOUT, "dialog")
     s.heard(mark, "Progress - 'tiere', dialog", "the Progress window")
     chart_page(s, progress, "a", "Cards by state",
-               "Of the 3 cards of this list, 1 are new, 2 are learning and 0 are known.")
+               "Of the 3 cards of this list: 1 new, 2 learning, 0 known.")
     chart_page(s, progress, "d", "Cards due each day", "No card is due today.")
     chart_page(s, progress, "t", "Score and percent of every test",
                "No test of this list has been finished yet.")
     chart_page(s, progress, "m", "Wrong answers by kind",
                "One wrong answer on this list, by kind: Articles: 1.")
     hardest = r.named(progress, "Hardest pairs", "table")
-    check('The hardest is "der Hund" - "the dog", wrong 1 times in 1 answers.'
+    check('The hardest is "der Hund" - "the dog", answered wrongly in 1 of 1 answer.'
           in hardest.description, "the hardest pairs are described as '%s'" % hardest.description)
     table = hardest.queryTable()
     check(table.nRows == 1 and table.nColumns == 6,

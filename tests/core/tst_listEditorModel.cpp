@@ -254,7 +254,9 @@ void TestListEditorModel::add()
     QVERIFY(!prompts.ranOut);
     QCOMPARE(model.pairs(), expectedList);
     QCOMPARE(model.listChanged(), model.pairs() != list);
-    QCOMPARE(model.countLabel(), QString::number(expectedList.size()) + QStringLiteral(" words"));
+    QCOMPARE(model.countLabel(), expectedList.size() == 1
+                                     ? QStringLiteral("1 word")
+                                     : QStringLiteral("%1 words").arg(expectedList.size()));
 }
 
 Q_DECLARE_METATYPE(AddOutcome)
@@ -344,7 +346,7 @@ void TestListEditorModel::addToEmptyListSelectsRowZero()
     ScriptedPrompts prompts;
     QCOMPARE(model.add(QStringLiteral("hund"), QStringLiteral("dog"), prompts), AddOutcome::Added);
     QCOMPARE(model.selectedRow(), 0);
-    QCOMPARE(model.countLabel(), QStringLiteral("1 words"));
+    QCOMPARE(model.countLabel(), QStringLiteral("1 word"));
     QVERIFY(model.listChanged());
 }
 
@@ -454,7 +456,9 @@ void TestListEditorModel::remove()
     QCOMPARE(model.pairs(), expectedList);
     QCOMPARE(model.selectedRow(), expectedSelected);
     QCOMPARE(model.listChanged(), removed);
-    QCOMPARE(model.countLabel(), QString::number(expectedList.size()) + QStringLiteral(" words"));
+    QCOMPARE(model.countLabel(), expectedList.size() == 1
+                                     ? QStringLiteral("1 word")
+                                     : QStringLiteral("%1 words").arg(expectedList.size()));
 }
 
 void TestListEditorModel::loadReplaceAndAppend()

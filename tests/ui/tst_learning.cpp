@@ -228,7 +228,7 @@ void tst_learning::learningOverDays()
     });
     run.child<QAction>("mnuProgress")->trigger();
     QTRY_VERIFY(modals.allHandled());
-    QVERIFY2(statesSummary.contains(QStringLiteral("Of the 4 cards of this list, 0 are new")),
+    QVERIFY2(statesSummary.contains(QStringLiteral("Of the 4 cards of this list: 0 new")),
              qPrintable(statesSummary));
 }
 

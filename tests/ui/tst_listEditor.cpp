@@ -326,7 +326,7 @@ void TestListEditor::addsByButtonAndByEnter()
     QCOMPARE(rowsOf(list("lstEnglish")), QStringList{QStringLiteral("dog")});
     QCOMPARE(selectedOf(list("lstGerman")), 0);
     QCOMPARE(selectedOf(list("lstEnglish")), 0);
-    QCOMPARE(label("lblNumWords")->text(), QStringLiteral("1 words"));
+    QCOMPARE(label("lblNumWords")->text(), QStringLiteral("1 word"));
     QCOMPARE(german->text(), QString());
     QCOMPARE(english->text(), QString());
     QCOMPARE(QApplication::focusWidget(), german);

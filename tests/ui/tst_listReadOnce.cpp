@@ -40,7 +40,7 @@ private slots:
             QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
         }
         frmWortello &w = f.openList(path, /*practice=*/true, /*random=*/false);
-        QCOMPARE(f.text("numWordsd"), QStringLiteral("1 words"));
+        QCOMPARE(f.text("numWordsd"), QStringLiteral("1 word"));
 
         if (!changed.isEmpty()) {
             // A change a learner makes comes later than the file's last one by more than the

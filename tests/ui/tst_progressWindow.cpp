@@ -224,8 +224,7 @@ void TestProgressWindow::cardsByState()
     QCOMPARE(states->slices().at(1)->label(), QStringLiteral("Learning: 3"));
     QCOMPARE(states->slices().at(2)->label(), QStringLiteral("Known: 2"));
     QCOMPARE(summaryOf(window, "lblStatesSummary"),
-             QStringLiteral("Of the 10 cards of this list, 5 are new, 3 are learning and 2 are "
-                            "known. A card is one pair asked one way; it is known once it would be "
+             QStringLiteral("Of the 10 cards of this list: 5 new, 3 learning, 2 known. A card is one pair asked one way; it is known once it would be "
                             "remembered for three weeks."));
 }
 
@@ -317,7 +316,7 @@ void TestProgressWindow::hardestPairsAreATableTheKeyboardMoves()
     QCOMPARE(table->accessibleName(), QStringLiteral("Hardest pairs"));
     const QString summary =
         QStringLiteral("The 2 pairs answered wrongly most often, hardest first. The hardest is "
-                       "\"der Hund\" - \"the dog\", wrong 4 times in 6 answers.");
+                       "\"der Hund\" - \"the dog\", answered wrongly in 4 of 6 answers.");
     QCOMPARE(summaryOf(window, "lblHardestSummary"), summary);
     QCOMPARE(table->accessibleDescription(), summary);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblHardest"))->buddy(), table);
@@ -447,7 +446,7 @@ void TestProgressWindow::oneOfEachReadsInTheSingular()
              QStringLiteral("One wrong answer on this list, by kind: Capitals: 1."));
     QCOMPARE(summaryOf(window, "lblHardestSummary"),
              QStringLiteral("The one pair answered wrongly. The hardest is \"der Hund\" - "
-                            "\"the dog\", wrong 1 times in 1 answers."));
+                            "\"the dog\", answered wrongly in 1 of 1 answer."));
 }
 
 void TestProgressWindow::eachChartIsNamedAndSummarised_data()

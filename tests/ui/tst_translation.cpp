@@ -36,7 +36,7 @@ void TestTranslation::windowTextsAreLookedUp()
              QStringLiteral("[Close without saving changes]"));
 
     frmAbout about;
-    QCOMPARE(about.windowTitle(), QStringLiteral("[About ][Wortello]"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("[About %1]").arg(QStringLiteral("[Wortello]")));
 }
 
 void TestTranslation::textsMadeOutsideTheWindowAreLookedUp()
@@ -47,7 +47,7 @@ void TestTranslation::textsMadeOutsideTheWindowAreLookedUp()
     const auto *info = dialog.findChild<QLabel *>(QStringLiteral("lblInfo"));
     QVERIFY2(info->text().startsWith(u'[') && info->text().endsWith(u']'), qPrintable(info->text()));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblNumWords"))->text(),
-             QStringLiteral("24[ words in list]"));
+             QStringLiteral("[24 words in list]"));
 }
 
 WORTELLO_TEST_MAIN(TestTranslation)

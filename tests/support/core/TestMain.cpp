@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "settings/modRegistry.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -18,6 +19,11 @@ void prepareTestEnvironment()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+}
+
+void installEnglishTexts()
+{
+    Translations::install({QStringLiteral("en")});
 }
 
 void clearSettings()

@@ -7,6 +7,10 @@
 // folders, Qt's test paths and non-native dialogs are on. Call before the application object.
 void prepareTestEnvironment();
 
+// The program's texts as an English-speaking learner reads them, plural forms included,
+// whatever language the machine running the tests speaks. Call after the application object.
+void installEnglishTexts();
+
 // Wipes the settings store between test functions.
 void clearSettings();
 
@@ -16,6 +20,7 @@ void clearSettings();
     {                                                                                              \
         prepareTestEnvironment();                                                                  \
         QCoreApplication app(argc, argv);                                                          \
+        installEnglishTexts();                                                                     \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
