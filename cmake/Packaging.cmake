@@ -63,5 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The learning memory opens its database through Qt's SQLite driver, a plugin loaded at run time
 # that no library lookup finds.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")
+# Spoken words need Qt's speech-dispatcher plugin and voices, and the German program Qt's own German
+# texts for its standard dialogs: each loaded at run time, and the program works without them
+# (its speech commands say what to install).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils, \
+qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, qt6-translations-l10n")
 include(CPack)
