@@ -42,6 +42,10 @@ Language install(const QStringList &uiLanguages)
     // Installed first, so looked up last: the English plural forms are where no German text is.
     installFile(QStringLiteral("wortello_en"), QStringLiteral(":/i18n"));
     if (language == Language::German) {
+        // Dates and month names in the program's German too, where the system's formats are of
+        // another language (LANGUAGE=de with LANG=C, say).
+        if (QLocale().language() != QLocale::German)
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         installFile(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         installFile(QStringLiteral("wortello_de"), QStringLiteral(":/i18n"));
     }

@@ -14,7 +14,7 @@ enum class Language { English, German };
 Language choose(const QStringList &uiLanguages);
 
 // Installs the program's texts for that choice into the application, with Qt's own texts for
-// the standard dialogs in German. Call once, after the application object exists; the
+// the standard dialogs and the date formats in German. Call once, after the application object exists; the
 // translators live as long as it does.
 Language install(const QStringList &uiLanguages);
 

@@ -35,10 +35,16 @@ grep -q "libqt6sql6-sqlite" <<<"$depends" || { echo "no SQLite driver: $depends"
 while read -r name; do
     case "$name" in
         libc6 | libgcc-s1 | libstdc++6 | libqt6core6 | libqt6gui6 | libqt6widgets6) ;;
-        libqt6sql6 | libqt6sql6-sqlite | libqt6charts6) ;;
+        libqt6sql6 | libqt6sql6-sqlite | libqt6charts6 | libqt6texttospeech6) ;;
         *) echo "depends on a library beyond Qt: $name"; fail=1 ;;
     esac
 done < <(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -v '^$')
+
+# Speech and Qt's German texts are loaded at run time too; the program works without them.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for wanted in qt6-speech-speechd-plugin speech-dispatcher-espeak-ng qt6-translations-l10n; do
+    grep -qw -- "$wanted" <<<"$recommends" || { echo "does not recommend $wanted: $recommends"; fail=1; }
+done
 
 # The version has one home, the project; what the package says of it follows.
 version="$(dpkg-deb -f "$deb" Version)"
