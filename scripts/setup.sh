@@ -5,7 +5,8 @@ wortello_install_deps() {
     # What the build needs (the README's "Building from source" names the same packages); the
     # arguments add what a script needs beyond it.
     local packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev
-                    libqt6sql6-sqlite qt6-speech-dev qt6-tools-dev qt6-l10n-tools)
+                    libqt6sql6-sqlite qt6-speech-dev qt6-declarative-dev qt6-tools-dev
+                    qt6-l10n-tools)
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

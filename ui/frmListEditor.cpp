@@ -7,8 +7,10 @@
 #include "ui/frmArticle.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
+#include "ui/Speaker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -75,17 +77,19 @@ private:
 };
 
 frmListEditor::frmListEditor(const QString &mainListFileName, QString &fallbackPath,
-                             Prompter &prompter, QWidget *parent)
+                             Prompter &prompter, QWidget *parent, Speaker *speaker)
     : ProgramDialog(parent, Border::Sizable),
       m_prompter(prompter),
       m_fallbackPath(fallbackPath),
-      m_height(MinHeight, MinHeight, FrameHeight)
+      m_height(MinHeight, MinHeight, FrameHeight),
+      m_speaker(speaker)
 {
     setObjectName(QStringLiteral("frmListEditor"));
     setWindowIcon(listEditorIcon());
 
     createMenu();
     createControls();
+    createSpeechMenu();
 
     setFixedWidth(tw(Width - FrameWidth));
     setMinimumHeight(m_height.minimumPixels(menuHeight()));
@@ -111,7 +115,11 @@ frmListEditor::frmListEditor(const QString &mainListFileName, QString &fallbackP
     m_txtGerman->setFocus();
 }
 
-frmListEditor::~frmListEditor() = default;
+frmListEditor::~frmListEditor()
+{
+    // The focus moves while the controls are taken down, after this window is gone.
+    disconnect(m_focusWatch);
+}
 
 void frmListEditor::createMenu()
 {
@@ -217,6 +225,60 @@ void frmListEditor::createControls()
     setTabOrder(m_btnAdd, m_btnRemove);
     setTabOrder(m_btnRemove, m_lstGerman);
     setTabOrder(m_lstGerman, m_lstEnglish);
+}
+
+void frmListEditor::createSpeechMenu()
+{
+    if (!m_speaker)
+        return;
+    // A menu of its own after File, whose commands keep their places.
+    QMenu *speech = m_menuBar->addMenu(tr("&Speech"));
+    speech->setObjectName(QStringLiteral("mnuSpeech"));
+    speech->setToolTipsVisible(true);
+    m_mnuSpeak = speech->addAction(tr("&Speak Entry"));
+    m_mnuSpeak->setObjectName(QStringLiteral("mnuSpeak"));
+    m_mnuSpeak->setShortcut(QKeySequence(Qt::Key_F8));
+    addAction(m_mnuSpeak);
+    connect(m_mnuSpeak, &QAction::triggered, this, &frmListEditor::speakEntry);
+    connect(m_speaker, &Speaker::changed, this, &frmListEditor::updateSpeech);
+    // The voice follows the side the focus is on.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { updateSpeech(); });
+    m_speaker->stopOnClose(this);
+    updateSpeech();
+}
+
+bool frmListEditor::speechGerman() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus != m_txtEnglish && focus != m_lstEnglish;
+}
+
+void frmListEditor::updateSpeech()
+{
+    const bool german = speechGerman();
+    const bool speaks = m_speaker->available(german);
+    m_mnuSpeak->setEnabled(speaks);
+    m_mnuSpeak->setToolTip(speaks ? tr("Speaks the entry of the focused box or of the selected row (F8)")
+                                  : m_speaker->whyNot(german));
+}
+
+void frmListEditor::speakEntry()
+{
+    if (!m_speaker)
+        return;
+    const QWidget *focus = QApplication::focusWidget();
+    const bool german = speechGerman();
+    QString text;
+    if (focus == m_txtGerman || focus == m_txtEnglish) {
+        text = static_cast<const QLineEdit *>(focus)->text();
+    } else {
+        const int row = m_paired->selectedRow();
+        if (row >= 0) {
+            const WordPair pair = m_model.rows().pairAt(row);
+            text = german ? pair.german : pair.english;
+        }
+    }
+    m_speaker->speak(text, german);
 }
 
 int frmListEditor::menuHeight() const

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListView;
 class QMenuBar;
 class QPushButton;
+class Speaker;
 
 // The list editor: builds and edits a word list, reads and writes list files, and hands the
 // name of its list back to the main window when it closes. The rules of Add and Remove live in
@@ -25,9 +26,11 @@ class frmListEditor : public ProgramDialog
     Q_OBJECT
 public:
     // mainListFileName: the main window's open list ("" when none). fallbackPath belongs to the
-    // main window, which keeps it between openings of the editor.
+    // main window, which keeps it between openings of the editor. With a speaker, the entries
+    // can be heard ("&Speak Entry", F8).
     frmListEditor(const QString &mainListFileName, QString &fallbackPath,
-                  Prompter &prompter = defaultPrompter(), QWidget *parent = nullptr);
+                  Prompter &prompter = defaultPrompter(), QWidget *parent = nullptr,
+                  Speaker *speaker = nullptr);
     ~frmListEditor() override;
 
     // The list file name the main window takes when the editor has closed: the editor's file,
@@ -64,6 +67,9 @@ public:
     // as tab-separated text.
     void importWords();
     void exportWords();
+    // Says the entry of the focused box, or of the selected row: German in the German voice,
+    // English in the English one.
+    void speakEntry();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,6 +86,10 @@ private:
 
     void createControls();
     void createMenu();
+    void createSpeechMenu();
+    void updateSpeech();
+    // The language of the entry F8 speaks: English where the focus is on the English side.
+    bool speechGerman() const;
     void layOutControls();
     int menuHeight() const;
 
@@ -132,4 +142,7 @@ private:
     QAction *m_mnuImport;
     QAction *m_mnuExport;
     QAction *m_mnuExit;
+    Speaker *m_speaker;
+    QAction *m_mnuSpeak = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -9,6 +9,7 @@
 #include "ui/AppResources.h"
 #include "ui/frmWortelloControls.h"
 #include "ui/ListGateway.h"
+#include "ui/TextFit.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 #include "ui/modObject.h"
@@ -122,9 +123,11 @@ frmWortello::frmWortello(Prompter &prompter, UniformSource random, QWidget *pare
     createMemoryControls();
     createMenus();
     createMemoryMenus();
+    createSpeech();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientTwips(ClientWidth, ClientHeight);
     loadWindow();
+    TextFit::watch(this);
 }
 
 frmWortello::~frmWortello() = default;

@@ -32,6 +32,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class Speaker;
 
 struct frmWortelloOptions
 {
@@ -41,6 +42,8 @@ struct frmWortelloOptions
     // The time of day of the test and of the learning memory: the system clock unless a test
     // sets the days itself.
     TestClock clock;
+    // The speech engine the words are spoken with: Qt's default one unless a test names another.
+    QString speechEngine;
 };
 
 // The main window: opens a list, runs tests over it and opens every other window. It owns the
@@ -101,6 +104,9 @@ public:
 
     // The 19 controls that follow the display size.
     QList<QWidget *> scaledControls() const;
+
+    // Speaks the words for this window and the windows it opens.
+    Speaker &speaker() const { return *m_speaker; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -173,6 +179,14 @@ private:
     void showDueResults();
     void openProgress();
     void openNewWords();
+
+    // Speaking the words (frmWortelloSpeech.cpp).
+    void createSpeech();
+    void updateSpeechCommands();
+    void speakWordAsked();
+    // After the feedback of an answer, when the learner has asked for it.
+    void speakRightAnswer();
+    void mnuSpeakAnswer_Click(bool checked);
 
     // Display options (frmWortelloDisplay.cpp).
     void setPhotoShown(bool shown);
@@ -263,4 +277,7 @@ private:
     QAction *mnuAbout = nullptr;
     // Not in a menu: the key that shows the prompt in large letters, like imgShowBigWord.
     QAction *actShowBigWord = nullptr;
+    Speaker *m_speaker = nullptr;
+    QAction *mnuSpeakWord = nullptr;
+    QAction *mnuSpeakAnswer = nullptr;
 };

@@ -41,6 +41,7 @@ void PromptLabel::setPrompt(const QString &prompt)
     // The prompt itself is what a screen reader should say; without one, what the label is for.
     setAccessibleName(prompt.isEmpty() ? tr("Word asked") : prompt);
     elide();
+    emit promptChanged(prompt);
 }
 
 void PromptLabel::resizeEvent(QResizeEvent *event)

@@ -64,6 +64,10 @@ public:
     QString prompt() const { return m_prompt; }
     void clearPrompt() { setPrompt(QString()); }
 
+signals:
+    // A prompt is shown, or the prompt is cleared (empty).
+    void promptChanged(const QString &prompt);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -17,7 +17,7 @@
 void frmWortello::openListEditor()
 {
     {
-        frmListEditor editor(m_listFileName, m_fallbackPath, m_prompter, this);
+        frmListEditor editor(m_listFileName, m_fallbackPath, m_prompter, this, m_speaker);
         editor.exec();
         m_listFileName = editor.handBackFileName();
     }

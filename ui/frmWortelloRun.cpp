@@ -144,6 +144,7 @@ void frmWortello::correct()
 {
     frmCorrect box(this);
     box.exec();
+    speakRightAnswer();
 }
 
 void frmWortello::wrong(const AnswerOutcome &outcome)
@@ -151,8 +152,9 @@ void frmWortello::wrong(const AnswerOutcome &outcome)
     if (outcome.oops)
         m_prompter.message(this, tr("You're not even going to try?!"),
                            tr("Oops!"), Prompter::Icon::Question, Prompter::Buttons::Ok);
-    frmWrong dialog(m_state, outcome.typed, isLargeSizeShown(), m_prompter, this);
+    frmWrong dialog(m_state, outcome.typed, isLargeSizeShown(), m_prompter, this, m_speaker);
     dialog.exec();
+    speakRightAnswer();
 }
 
 void frmWortello::updateStats()

@@ -6,8 +6,10 @@
 #include "ui/modFormFunctions.h"
 #include "ui/modKeys.h"
 #include "ui/modObject.h"
+#include "ui/Speaker.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,8 +59,12 @@ constexpr int FrameAllowance = 40;
 } // namespace
 
 frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
-                   Prompter &prompter, QWidget *parent)
-    : ProgramDialog(parent, Border::Fixed), m_prompter(prompter), m_expected(state.ger)
+                   Prompter &prompter, QWidget *parent, Speaker *speaker)
+    : ProgramDialog(parent, Border::Fixed),
+      m_prompter(prompter),
+      m_expected(state.ger),
+      m_speaker(speaker),
+      m_answerGerman(state.askEnglish)
 {
     const QString mistake = mistakeLine(state.ger, typed, state.askEnglish, state.eng);
     const int below = mistake.isEmpty() ? 0 : RowStep;
@@ -116,13 +122,68 @@ frmWrong::frmWrong(const TestState &state, const QString &typed, bool largeSize,
     OKbutton->setDefault(true);
     modObject::placeTwips(OKbutton, (ClientWidth - 1095) / 2.0, 2340 + below, 1095, 375);
     connect(OKbutton, &QPushButton::clicked, this, &frmWrong::confirm);
+    createSpeech();
 
     setFixedTwips(ClientWidth, m_clientHeight);
     if (largeSize)
         enlarge();
     fitEntries();
+    placeSpeakButton();
     describeForScreenReaders();
     inputBox->setFocus();
+}
+
+void frmWrong::createSpeech()
+{
+    if (!m_speaker)
+        return;
+    btnSpeak = new QPushButton(tr("&Speak"), this);
+    btnSpeak->setObjectName(QStringLiteral("btnSpeak"));
+    btnSpeak->setFont(modObject::formFont());
+    btnSpeak->setAutoDefault(false);
+    btnSpeak->setAccessibleName(tr("Speak the right answer"));
+    connect(btnSpeak, &QPushButton::clicked, this, &frmWrong::speakAnswer);
+    // F8 as in the main window, also while typing in the correction box.
+    m_speakKey = new QAction(this);
+    m_speakKey->setObjectName(QStringLiteral("actSpeak"));
+    m_speakKey->setShortcut(QKeySequence(Qt::Key_F8));
+    addAction(m_speakKey);
+    connect(m_speakKey, &QAction::triggered, this, &frmWrong::speakAnswer);
+    connect(m_speaker, &Speaker::changed, this, &frmWrong::updateSpeech);
+    m_speaker->stopOnClose(this);
+    updateSpeech();
+}
+
+void frmWrong::placeSpeakButton()
+{
+    if (!btnSpeak)
+        return;
+    // In the free space right of the correction box, on its middle: the window's own controls
+    // stay where they are, at either size and however wide the entries made the window.
+    const QRect box = inputBox->geometry();
+    const QRect ok = OKbutton->geometry();
+    const int gap = lblEnglish->x();
+    const int left = box.right() + 1 + gap;
+    const int width = this->width() - gap - left;
+    const int height = std::min(ok.height(), std::max(box.height(), btnSpeak->sizeHint().height()));
+    btnSpeak->setGeometry(left, box.center().y() - height / 2, width, height);
+}
+
+void frmWrong::updateSpeech()
+{
+    const bool speaks = m_speaker->available(m_answerGerman);
+    btnSpeak->setEnabled(speaks);
+    m_speakKey->setEnabled(speaks);
+    const QString tip = speaks ? tr("Speaks the right answer (F8)")
+                               : m_speaker->whyNot(m_answerGerman);
+    btnSpeak->setToolTip(tip);
+    btnSpeak->setAccessibleDescription(tip);
+}
+
+void frmWrong::speakAnswer()
+{
+    if (m_speaker && m_speaker->available(m_answerGerman))
+        m_speaker->speak(m_expected, m_answerGerman);
 }
 
 QString frmWrong::mistakeLine(const QString &expected, const QString &typed, bool askEnglish,
@@ -160,6 +221,12 @@ void frmWrong::enlarge()
         const bool hidden = control->isHidden();
         modObject::scaleObject(control, 3, 2);
         control->setHidden(hidden);
+    }
+    if (btnSpeak) {
+        // Its place follows the box's, below.
+        const bool hidden = btnSpeak->isHidden();
+        modObject::scaleObject(btnSpeak, 3, 2);
+        btnSpeak->setHidden(hidden);
     }
     // The box gives up height, but never so much that its larger type is cut off.
     modObject::setTwipsHeight(inputBox, std::max(modObject::twipsGeometry(inputBox).height() - 195,
