@@ -1,5 +1,7 @@
 #include "ui/ImportDialogs.h"
 
+#include "ui/TextFit.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -78,6 +80,7 @@ QString askGermanLanguage(QWidget *parent, const QString &fileName,
         if (!likely.isEmpty() && identifiers.at(i).id == likely)
             dialog.setTextValue(items.at(i));
     }
+    TextFit::watch(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const qsizetype chosen = items.indexOf(dialog.textValue());
@@ -193,6 +196,7 @@ std::optional<TextChoice> askTextLayout(QWidget *parent, const QString &fileName
     });
     fillColumns();
     header->setFocus();
+    TextFit::watch(&dialog);
 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

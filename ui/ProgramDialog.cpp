@@ -1,5 +1,6 @@
 #include "ui/ProgramDialog.h"
 
+#include "ui/TextFit.h"
 #include "ui/modFormFunctions.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ ProgramDialog::ProgramDialog(QWidget *parent, Border border, Place place)
     setWindowFlags(flags);
     // The program's icon when nothing opened it.
     setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
+    // Every dialog of the program keeps its texts whole in a longer language.
+    TextFit::watch(this);
 }
 
 void ProgramDialog::setFixedTwips(double width, double height)

@@ -1,6 +1,7 @@
 #include "ui/frmProgress.h"
 
 #include "core/LearningSession.h"
+#include "ui/TextFit.h"
 #include "ui/modFormFunctions.h"
 
 #include <QBoxLayout>
@@ -138,6 +139,7 @@ frmProgress::frmProgress(CardSource &source, const QString &listFile, const QLis
     resize(size);
     placeHardestPairs(size.width() >= SideBySideWidth);
     m_tabs->setFocus();
+    TextFit::watch(this);
 }
 
 // The stored names come from the learning session, which finds the kind behind any spelling of

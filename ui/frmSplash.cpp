@@ -1,6 +1,7 @@
 #include "ui/frmSplash.h"
 
 #include "ui/AppResources.h"
+#include "ui/TextFit.h"
 #include "ui/modFormFunctions.h"
 #include "ui/modObject.h"
 #include "version.h"
@@ -95,6 +96,7 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::closeSplash);
     Timer1->start();
+    TextFit::watch(this);
 }
 
 void frmSplash::closeSplash()

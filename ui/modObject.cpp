@@ -1,5 +1,6 @@
 #include "ui/modObject.h"
 
+#include "ui/TextFit.h"
 #include "ui/modFormFunctions.h"
 
 #include <QApplication>
@@ -50,7 +51,9 @@ void modObject::scaleObject(QWidget *control, int a, int b)
 {
     control->hide();
 
-    QFont font = control->font();
+    // From the type the window gave the control, not a smaller one a long text made it take:
+    // scaling up and back down then ends where it started.
+    QFont font = TextFit::wantedFont(control);
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(a * font.pointSizeF() / b);
         control->setFont(font);
