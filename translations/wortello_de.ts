@@ -5,1592 +5,1634 @@
     <name>ImportDialogs</name>
     <message>
         <source>Text files (*.txt *.csv *.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt *.csv *.tsv)</translation>
     </message>
     <message>
         <source>KVTML files (*.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>KVTML-Dateien (*.kvtml)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Tab-separated text (*.txt *.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text mit Tabulatoren (*.txt *.tsv)</translation>
     </message>
     <message>
         <source>Which language of &apos;%1&apos; is German?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Sprache in „%1“ ist Deutsch?</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1: %2</translation>
     </message>
     <message>
         <source>The first &amp;lines of &apos;%1&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten &amp;Zeilen von „%1“:</translation>
     </message>
     <message>
         <source>The first lines of &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten Zeilen von „%1“</translation>
     </message>
     <message>
         <source>The &amp;first line is a header, not a word pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Die &amp;erste Zeile ist eine Kopfzeile, kein Wortpaar</translation>
     </message>
     <message>
         <source>&amp;Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trennzeichen:</translation>
     </message>
     <message>
         <source>&amp;German column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte für &amp;Deutsch:</translation>
     </message>
     <message>
         <source>English column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte für Englisch:</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächen</translation>
     </message>
     <message>
         <source>English column: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte für Englisch: %1</translation>
     </message>
     <message>
         <source>Import Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter importieren</translation>
     </message>
     <message>
         <source>Export Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter exportieren</translation>
     </message>
 </context>
 <context>
     <name>ListEditorModel</name>
     <message>
         <source>The list would hold %1 word pairs, but a word list holds at most %2. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste hätte %1 Wortpaare, eine Wortliste fasst aber höchstens %2. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The entry &apos;%1&apos; is longer than %2 characters, the longest a word list entry can be. The words were not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag „%1“ ist länger als %2 Zeichen – länger darf ein Eintrag einer Wortliste nicht sein. Die Wörter wurden nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>Entry Too Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag zu lang</translation>
     </message>
     <message>
         <source>&apos;%1&apos; contains a character that a word list file cannot store. The words were not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält ein Zeichen, das eine Wortlistendatei nicht speichern kann. Die Wörter wurden nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>Invalid Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Zeichen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; begins with a double quote, which a word list file cannot store at the start of a word. The words were not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ beginnt mit einem doppelten Anführungszeichen, das eine Wortlistendatei am Wortanfang nicht speichern kann. Die Wörter wurden nicht hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wort</numerusform>
+            <numerusform>%n Wörter</numerusform>
         </translation>
     </message>
     <message>
         <source>The list already holds %1 word pairs, the most a word list can hold. The words were not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste enthält bereits %1 Wortpaare, mehr fasst eine Wortliste nicht. Die Wörter wurden nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>List Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste voll</translation>
     </message>
     <message>
         <source>Do you mean, %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Sie %1?</translation>
     </message>
     <message>
         <source>Capitalize Noun?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen großschreiben?</translation>
     </message>
     <message>
         <source>Is &apos;%1&apos; a noun?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist „%1“ ein Nomen?</translation>
     </message>
     <message>
         <source>Noun?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen?</translation>
     </message>
     <message>
         <source>German word is already in the list with a different article</source>
-        <translation type="unfinished"></translation>
+        <translation>Das deutsche Wort steht schon mit einem anderen Artikel in der Liste</translation>
     </message>
     <message>
         <source>Noun already in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen schon in der Liste</translation>
     </message>
     <message>
         <source>Both words already exist in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Wörter stehen schon in der Liste</translation>
     </message>
     <message>
         <source>Duplicate Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Wörter</translation>
     </message>
     <message>
         <source>&apos;%1&apos; already exists in list.<byte value="xd"/>
 Would you like to change &apos;%2&apos; to &apos;%3?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht schon in der Liste.<byte value="xd"/>
+Möchten Sie „%2“ in „%3“ ändern?</translation>
     </message>
     <message>
         <source>Change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern?</translation>
     </message>
     <message>
         <source>Not a valid character</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gültiges Zeichen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>MistakeExplainer</name>
     <message>
         <source>Nouns begin with a capital</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen schreibt man groß</translation>
     </message>
     <message>
         <source>Article: %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel: %1, nicht %2</translation>
     </message>
     <message>
         <source>Nouns take their article: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen mit Artikel: %1</translation>
     </message>
     <message>
         <source>%1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nicht %2</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>Umlaut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umlaut: %1</translation>
     </message>
     <message>
         <source>No umlaut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Umlaut: %1</translation>
     </message>
     <message>
         <source>Write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibweise: %1</translation>
     </message>
     <message>
         <source>Verbs take &quot;to&quot;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verben mit „to“: %1</translation>
     </message>
     <message>
         <source>Nouns take &quot;the&quot;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen mit „the“: %1</translation>
     </message>
     <message>
         <source>No &quot;to&quot; here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ohne „to“: %1</translation>
     </message>
     <message>
         <source>No &quot;the&quot; here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ohne „the“: %1</translation>
     </message>
     <message>
         <source>Word doubled: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort doppelt: „%1“</translation>
     </message>
     <message>
         <source>One letter off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Buchstabe falsch</translation>
     </message>
     <message>
         <source>A space is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Leerzeichen fehlt</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>No space here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kein Leerzeichen</translation>
     </message>
     <message>
         <source>No %1 here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kein %1</translation>
     </message>
     <message>
         <source>A space, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Leerzeichen, nicht %1</translation>
     </message>
     <message>
         <source>%1, not a space</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kein Leerzeichen</translation>
     </message>
     <message>
         <source>The space is in the wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leerzeichen steht an der falschen Stelle</translation>
     </message>
     <message>
         <source>%1 is in the wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht an der falschen Stelle</translation>
     </message>
     <message>
         <source>That is the word asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das gefragte Wort</translation>
     </message>
 </context>
 <context>
     <name>PromptLabel</name>
     <message>
         <source>Word asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefragtes Wort</translation>
     </message>
     <message>
         <source>The word to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zu übersetzende Wort</translation>
     </message>
 </context>
 <context>
     <name>Prompter</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Wortello Word Lists (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortello-Wortlisten (*.lst)</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>Looking for a speech engine…</source>
+        <translation>Sprachausgabe wird gesucht…</translation>
+    </message>
+    <message>
+        <source>No speech engine: install qt6-speech-speechd-plugin and speech-dispatcher</source>
+        <translation>Keine Sprachausgabe: Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher</translation>
+    </message>
+    <message>
+        <source>The speech engine failed: %1</source>
+        <translation>Die Sprachausgabe ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>No German voice: install speech-dispatcher-espeak-ng</source>
+        <translation>Keine deutsche Stimme: Installieren Sie speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>No English voice: install speech-dispatcher-espeak-ng</source>
+        <translation>Keine englische Stimme: Installieren Sie speech-dispatcher-espeak-ng</translation>
     </message>
 </context>
 <context>
     <name>TestConfig</name>
     <message numerus="yes">
         <source>%n words in list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wort in der Liste</numerusform>
+            <numerusform>%n Wörter in der Liste</numerusform>
         </translation>
     </message>
     <message>
         <source>Asks all the words in random order until you get them all right. If you get a word wrong, it will ask you it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt alle Wörter in zufälliger Reihenfolge ab, bis Sie alle richtig beantwortet haben. Falsch beantwortete Wörter werden wiederholt.</translation>
     </message>
     <message>
         <source>Asks all the words in sequential order until you get them all right. If you get a word wrong, it will ask you it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt alle Wörter der Reihe nach ab, bis Sie alle richtig beantwortet haben. Falsch beantwortete Wörter werden wiederholt.</translation>
     </message>
     <message>
         <source>Asks %1 words selected randomly. If you get a word wrong, it will not be asked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt %1 zufällig ausgewählte Wörter ab. Falsch beantwortete Wörter werden nicht wiederholt.</translation>
     </message>
     <message>
         <source>Asks %1 words in sequential order. If you get a word wrong, it will not be asked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt %1 Wörter der Reihe nach ab. Falsch beantwortete Wörter werden nicht wiederholt.</translation>
     </message>
     <message>
         <source>Asks all the words in random order. If you get a word wrong, it will not be asked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt alle Wörter in zufälliger Reihenfolge ab. Falsch beantwortete Wörter werden nicht wiederholt.</translation>
     </message>
     <message>
         <source>Asks all the words in sequential order. If you get a word wrong, it will not be asked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt alle Wörter der Reihe nach ab. Falsch beantwortete Wörter werden nicht wiederholt.</translation>
     </message>
 </context>
 <context>
     <name>WordImport</name>
     <message>
         <source>the German side is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die deutsche Seite ist leer</translation>
     </message>
     <message>
         <source>the English side is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die englische Seite ist leer</translation>
     </message>
     <message>
         <source>the German side holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>die deutsche Seite enthält einen Zeilenumbruch</translation>
     </message>
     <message>
         <source>the English side holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>die englische Seite enthält einen Zeilenumbruch</translation>
     </message>
     <message>
         <source>the German side is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die deutsche Seite ist länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>the English side is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die englische Seite ist länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>the German side holds the character &apos;%1&apos;, which a word list cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>die deutsche Seite enthält das Zeichen „%1“, das eine Wortliste nicht speichern kann</translation>
     </message>
     <message>
         <source>the English side holds the character &apos;%1&apos;, which a word list cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>die englische Seite enthält das Zeichen „%1“, das eine Wortliste nicht speichern kann</translation>
     </message>
     <message>
         <source>the German side begins with a double quote, which a word list cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>die deutsche Seite beginnt mit einem doppelten Anführungszeichen, was eine Wortliste nicht speichern kann</translation>
     </message>
     <message>
         <source>the English side begins with a double quote, which a word list cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>die englische Seite beginnt mit einem doppelten Anführungszeichen, was eine Wortliste nicht speichern kann</translation>
     </message>
     <message>
         <source>the German side holds both a comma and a double quote, which a word list cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>die deutsche Seite enthält ein Komma und ein doppeltes Anführungszeichen, was eine Wortliste nicht zusammen speichern kann</translation>
     </message>
     <message>
         <source>the English side holds both a comma and a double quote, which a word list cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>die englische Seite enthält ein Komma und ein doppeltes Anführungszeichen, was eine Wortliste nicht zusammen speichern kann</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>The file holds binary data (NUL bytes), not a word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält Binärdaten (NUL-Bytes), keine Wortliste.</translation>
     </message>
     <message>
         <source>both sides are empty</source>
-        <translation type="unfinished"></translation>
+        <translation>beide Seiten sind leer</translation>
     </message>
     <message>
         <source>The list would hold more than %1 word pairs, but a word list holds at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste hätte mehr als %1 Wortpaare, eine Wortliste fasst aber höchstens %1.</translation>
     </message>
     <message>
         <source>More than %1 lines of the file cannot be imported, so it is not a word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Zeilen der Datei lassen sich nicht importieren, sie ist also keine Wortliste.</translation>
     </message>
     <message>
         <source>More than %1 entries of the file cannot be imported, so it is not a word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Einträge der Datei lassen sich nicht importieren, sie ist also keine Wortliste.</translation>
     </message>
     <message>
         <source>a double quote opened on this line is never closed, so the rest of the file was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>ein doppeltes Anführungszeichen dieser Zeile wird nie geschlossen, daher wurde der Rest der Datei nicht gelesen</translation>
     </message>
     <message>
         <source>text follows a closing double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>nach einem schließenden doppelten Anführungszeichen folgt Text</translation>
     </message>
     <message>
         <source>The file is larger than any word list (%1 MB; a word list file holds no more than %2 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als jede Wortliste (%1 MB; eine Wortlistendatei ist höchstens %2 MB groß).</translation>
     </message>
     <message>
         <source>It is not a regular file, so it holds no word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine gewöhnliche Datei, sie enthält also keine Wortliste.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1: %2</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Semicolon (;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon (;)</translation>
     </message>
     <message>
         <source>Comma (,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma (,)</translation>
     </message>
     <message>
         <source>Pipe (|)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechter Strich (|)</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>the German side is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die deutsche Seite fehlt</translation>
     </message>
     <message>
         <source>the English side is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die englische Seite fehlt</translation>
     </message>
     <message>
         <source>The file declares entities that would expand into more text than any word list holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei deklariert Entitäten, die zu mehr Text anwachsen würden, als eine Wortliste fasst.</translation>
     </message>
     <message>
         <source>The file is not a KVTML vocabulary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine KVTML-Vokabeldatei.</translation>
     </message>
     <message>
         <source>Only KVTML files of version 2 can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur KVTML-Dateien der Version 2 können gelesen werden.</translation>
     </message>
     <message>
         <source>The file is not valid XML (line %1: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein gültiges XML (Zeile %1: %2).</translation>
     </message>
     <message>
         <source>The file does not name two languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei nennt keine zwei Sprachen.</translation>
     </message>
     <message>
         <source>The file has no language with the identifier &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keine Sprache mit der Kennung „%1“.</translation>
     </message>
 </context>
 <context>
     <name>WordListFile</name>
     <message>
         <source>holds a line break, which a word list file cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält einen Zeilenumbruch, den eine Wortlistendatei nicht speichern kann</translation>
     </message>
     <message>
         <source>is longer than %1 characters, the longest a word list entry can be</source>
-        <translation type="unfinished"></translation>
+        <translation>ist länger als %1 Zeichen – länger darf ein Eintrag einer Wortliste nicht sein</translation>
     </message>
     <message>
         <source>holds the character &apos;%1&apos;, which a word list file cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält das Zeichen „%1“, das eine Wortlistendatei nicht speichern kann</translation>
     </message>
     <message>
         <source>begins with a double quote, which a word list file cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>beginnt mit einem doppelten Anführungszeichen, was eine Wortlistendatei nicht speichern kann</translation>
     </message>
     <message>
         <source>holds a comma and a double quote, which a word list file cannot store together</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält ein Komma und ein doppeltes Anführungszeichen, die eine Wortlistendatei nicht zusammen speichern kann</translation>
     </message>
     <message>
         <source>begins with a space and holds a double quote, which a word list file cannot store together</source>
-        <translation type="unfinished"></translation>
+        <translation>beginnt mit einem Leerzeichen und enthält ein doppeltes Anführungszeichen, was eine Wortlistendatei nicht zusammen speichern kann</translation>
     </message>
     <message>
         <source>ends with a space and holds a double quote, which a word list file cannot store together</source>
-        <translation type="unfinished"></translation>
+        <translation>endet mit einem Leerzeichen und enthält ein doppeltes Anführungszeichen, was eine Wortlistendatei nicht zusammen speichern kann</translation>
     </message>
     <message>
         <source>the word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste</translation>
     </message>
     <message>
         <source>the word list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste %1</translation>
     </message>
     <message>
         <source>File not found: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: „%1“</translation>
     </message>
     <message>
         <source>The word list %1 could not be read to its end: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste %1 konnte nicht bis zum Ende gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 holds more than %2 word pairs, the most a word list can have. Please split it into smaller lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 enthält mehr als %2 Wortpaare, mehr kann eine Wortliste nicht haben. Bitte teilen Sie sie in kleinere Listen auf.</translation>
     </message>
     <message>
         <source>Line %1 of %2 holds an entry longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der %2 enthält einen Eintrag, der länger als %3 Zeichen ist.</translation>
     </message>
     <message>
         <source>Line %1 of %2 opens a double quote that is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der %2 öffnet ein doppeltes Anführungszeichen, das nie geschlossen wird.</translation>
     </message>
     <message>
         <source>The entry &apos;%1&apos; in row %2 %3. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag „%1“ in Zeile %2 %3. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The word list %1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste %1 konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>WordListModel</name>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Version %1.%2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2%3</translation>
     </message>
     <message>
         <source>Wortello</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortello</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Wortello logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortello-Logo</translation>
     </message>
     <message>
         <source>This program can help you memorize lists of German words and their English translations. It is currently optimized for the German language (checking for capitalization of nouns, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm hilft Ihnen, Listen deutscher Wörter und ihrer englischen Übersetzungen zu lernen. Es ist derzeit auf die deutsche Sprache ausgelegt (es prüft z. B. die Großschreibung der Nomen).</translation>
     </message>
     <message>
         <source>© Kestrelworks. GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© Kestrelworks. GNU GPL 3 oder später.</translation>
     </message>
     <message>
         <source>If you would like to receive updated versions of this program free of charge, send an email to</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie neue Versionen dieses Programms kostenlos erhalten möchten, schreiben Sie an</translation>
     </message>
     <message>
         <source>Programmed by the Kestrelworks team</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmiert vom Kestrelworks-Team</translation>
     </message>
     <message>
         <source>Contact: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt: %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>System Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>0000 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>0000 kb</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>Refresh the memory display</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speicheranzeige aktualisieren</translation>
     </message>
     <message>
         <source>Total memory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher gesamt: %1</translation>
     </message>
     <message>
         <source>Available memory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher verfügbar: %1</translation>
     </message>
 </context>
 <context>
     <name>frmArticle</name>
     <message>
         <source>Choose Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel wählen</translation>
     </message>
     <message>
         <source>Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmBigWord</name>
     <message>
         <source>Wortello</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortello</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The word asked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gefragte Wort: %1</translation>
     </message>
 </context>
 <context>
     <name>frmCorrect</name>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>That&apos;s correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist richtig!</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmExtract</name>
     <message>
         <source>Extract Words to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter in Datei extrahieren</translation>
     </message>
     <message>
         <source>German words</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Wörter</translation>
     </message>
     <message>
         <source>English words</source>
-        <translation type="unfinished"></translation>
+        <translation>Englische Wörter</translation>
     </message>
     <message>
         <source>&amp;Save Selected Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Save Selected Words to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Wörter in Datei speichern</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern nicht möglich</translation>
     </message>
     <message>
         <source>Words successfully saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörter wurden gespeichert</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
 </context>
 <context>
     <name>frmExtractHelp</name>
     <message>
         <source>Help on Extracting Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Extrahieren von Wörtern</translation>
     </message>
     <message>
         <source>With this program you can save certain words from a list to another file. Select consecutive words by clicking the first word you want, then holding down SHIFT and clicking on the last. You can also select single words by holding down CTRL and clicking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können Sie ausgewählte Wörter einer Liste in einer anderen Datei speichern. Mehrere aufeinanderfolgende Wörter wählen Sie aus, indem Sie auf das erste Wort klicken und dann mit gedrückter UMSCHALT-Taste auf das letzte. Einzelne Wörter wählen Sie mit gedrückter STRG-Taste durch Klicken aus.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmFindArticle</name>
     <message>
         <source>No list open</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Liste geöffnet</translation>
     </message>
     <message>
         <source>No nouns in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Nomen in der Liste</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
     <message>
         <source>Find Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel suchen</translation>
     </message>
     <message>
         <source>Enter noun to find its article </source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen eingeben: </translation>
     </message>
     <message>
         <source>The list &apos;%1&apos; could not be read.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste „%1“ konnte nicht gelesen werden.
+%2</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis: %1</translation>
     </message>
 </context>
 <context>
     <name>frmListEditor</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Liste</translation>
     </message>
     <message>
         <source>&amp;Open List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wortliste öffnen</translation>
     </message>
     <message>
         <source>Add &amp;List to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste zur aktuellen hinzufügen</translation>
     </message>
     <message>
         <source>Save List &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste speichern &amp;unter</translation>
     </message>
     <message>
         <source>&amp;Save List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Extract Words to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter in Datei &amp;extrahieren</translation>
     </message>
     <message>
         <source>&amp;Import Words…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter &amp;importieren…</translation>
     </message>
     <message>
         <source>Ex&amp;port Words…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter ex&amp;portieren…</translation>
     </message>
     <message>
         <source>E&amp;xit ListEditor</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeneditor &amp;beenden</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>0 words</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Wörter</translation>
     </message>
     <message>
         <source>Total number of words in loaded list</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Wörter in der geladenen Liste</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German words</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Wörter</translation>
     </message>
     <message>
         <source>English words</source>
-        <translation type="unfinished"></translation>
+        <translation>Englische Wörter</translation>
     </message>
     <message>
         <source>German entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutscher Eintrag</translation>
     </message>
     <message>
         <source>English entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Englischer Eintrag</translation>
     </message>
     <message>
         <source>Add &amp;Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;nehmen</translation>
     </message>
     <message>
         <source>Add words in input boxes to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörter aus den Eingabefeldern in die Liste aufnehmen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Remove selected words</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Wörter entfernen</translation>
     </message>
     <message>
         <source>ListEditor</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeneditor</translation>
     </message>
     <message>
         <source>ListEditor - </source>
-        <translation type="unfinished"></translation>
+        <translation>Listeneditor - </translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern nicht möglich</translation>
     </message>
     <message>
         <source>Cannot save empty list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Liste kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Save list before exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>Save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern?</translation>
     </message>
     <message>
         <source>No word pairs were imported from &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „%1“ wurden keine Wortpaare importiert.</translation>
     </message>
     <message numerus="yes">
         <source>%n word pairs were imported from &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aus „%1“ wurde %n Wortpaar importiert.</numerusform>
+            <numerusform>Aus „%1“ wurden %n Wortpaare importiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines were left out; the details say why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile wurde ausgelassen; die Details nennen den Grund.</numerusform>
+            <numerusform>%n Zeilen wurden ausgelassen; die Details nennen die Gründe.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries were left out; the details say why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag wurde ausgelassen; die Details nennen den Grund.</numerusform>
+            <numerusform>%n Einträge wurden ausgelassen; die Details nennen die Gründe.</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Could not import &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht importiert werden: %2</translation>
     </message>
     <message>
         <source>Cannot export empty list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Liste kann nicht exportiert werden</translation>
     </message>
     <message>
         <source>Cannot export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren nicht möglich</translation>
     </message>
     <message>
         <source>Could not export to &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nach „%1“ fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Speak Entry</source>
+        <translation>&amp;Eintrag vorlesen</translation>
+    </message>
+    <message>
+        <source>Speaks the entry of the focused box or of the selected row (F8)</source>
+        <translation>Liest den Eintrag des Eingabefelds mit dem Fokus oder der ausgewählten Zeile vor (F8)</translation>
+    </message>
+    <message>
+        <source>S&amp;peech</source>
+        <translation>S&amp;prachausgabe</translation>
     </message>
 </context>
 <context>
     <name>frmNewWords</name>
     <message>
         <source>New Words a Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Wörter pro Tag</translation>
     </message>
     <message>
         <source>Test Due Words asks every word that is due today, and adds words you have never answered, up to this many a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Fällige Wörter testen“ fragt alle heute fälligen Wörter ab. Dazu kommen Wörter, die Sie noch nie beantwortet haben: höchstens so viele am Tag, wie hier eingestellt.</translation>
     </message>
     <message>
         <source>&amp;New words a day:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Wörter pro Tag:</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächen</translation>
     </message>
     <message>
         <source>The number of new words could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der neuen Wörter konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>frmProgress</name>
     <message>
         <source>Progress - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernfortschritt - %1</translation>
     </message>
     <message>
         <source>Nothing from this list has been answered yet: the pictures fill in as you test yourself on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dieser Liste wurde noch nichts beantwortet: Die Diagramme füllen sich, sobald Sie sich damit testen.</translation>
     </message>
     <message>
         <source>C&amp;ards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karten</translation>
     </message>
     <message>
         <source>&amp;Due</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fällig</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tests</translation>
     </message>
     <message>
         <source>&amp;Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ehler</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächen</translation>
     </message>
     <message>
         <source>Prompt typed back</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefragtes Wort abgetippt</translation>
     </message>
     <message>
         <source>Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Großschreibung</translation>
     </message>
     <message>
         <source>Articles</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <source>Missing articles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Artikel</translation>
     </message>
     <message>
         <source>Umlauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Umlaute</translation>
     </message>
     <message>
         <source>Umlauts written out</source>
-        <translation type="unfinished"></translation>
+        <translation>Umlaute umschrieben</translation>
     </message>
     <message>
         <source>&quot;to&quot; and &quot;the&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„to“ und „the“</translation>
     </message>
     <message>
         <source>Doubled words</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Wörter</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzzeichen</translation>
     </message>
     <message>
         <source>Swapped letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertauschte Buchstaben</translation>
     </message>
     <message>
         <source>One letter off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Buchstabe falsch</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>New: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu: %1</translation>
     </message>
     <message>
         <source>Learning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernphase: %1</translation>
     </message>
     <message>
         <source>Known: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannt: %1</translation>
     </message>
     <message>
         <source>Cards by state</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten nach Stand</translation>
     </message>
     <message>
         <source>This list has no cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste hat keine Karten.</translation>
     </message>
     <message>
         <source>The one card of this list is new: it has not been answered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die einzige Karte dieser Liste ist neu und wurde noch nicht beantwortet.</translation>
     </message>
     <message numerus="yes">
         <source>All %n cards of this list are new: none has been answered yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Karte dieser Liste ist neu und wurde noch nicht beantwortet.</numerusform>
+            <numerusform>Alle %n Karten dieser Liste sind neu: Noch keine wurde beantwortet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Of the %n cards of this list: %1 new, %2 learning, %3 known.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Karte dieser Liste: %1 neu, %2 in der Lernphase, %3 bekannt.</numerusform>
+            <numerusform>Die %n Karten dieser Liste: %1 neu, %2 in der Lernphase, %3 bekannt.</numerusform>
         </translation>
     </message>
     <message>
         <source>A card is one pair asked one way; it is known once it would be remembered for three weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte ist ein Paar, in einer Richtung abgefragt; sie gilt als bekannt, sobald Sie sie voraussichtlich drei Wochen lang behalten.</translation>
     </message>
     <message>
         <source>Cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällige Karten</translation>
     </message>
     <message numerus="yes">
         <source>Cards due on each of the next %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fällige Karten am nächsten Tag</numerusform>
+            <numerusform>Fällige Karten an jedem der nächsten %n Tage</numerusform>
         </translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Nothing is due yet: a card is given its next day once it has been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch ist nichts fällig: Eine Karte bekommt ihren nächsten Tag, sobald sie beantwortet wurde.</translation>
     </message>
     <message numerus="yes">
         <source>No card of this list is due in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keine Karte dieser Liste ist am nächsten Tag fällig.</numerusform>
+            <numerusform>Keine Karte dieser Liste ist in den nächsten %n Tagen fällig.</numerusform>
         </translation>
     </message>
     <message>
         <source>No card is due today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute ist keine Karte fällig.</translation>
     </message>
     <message>
         <source>One card is due today, any left over from earlier days included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute ist eine Karte fällig, Übriggebliebene früherer Tage eingerechnet.</translation>
     </message>
     <message numerus="yes">
         <source>%n cards are due today, those left over from earlier days included.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Heute ist %n Karte fällig, Übriggebliebene früherer Tage eingerechnet.</numerusform>
+            <numerusform>Heute sind %n Karten fällig, Übriggebliebene früherer Tage eingerechnet.</numerusform>
         </translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>Over the next %1 days only one card falls due: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den nächsten %1 Tagen wird nur eine Karte fällig: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Over the next %1 days %n cards fall due; the busiest day is %2, with %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In den nächsten %1 Tagen wird %n Karte fällig; der vollste Tag ist %2 mit %3.</numerusform>
+            <numerusform>In den nächsten %1 Tagen werden %n Karten fällig; der vollste Tag ist %2 mit %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cards due each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällige Karten pro Tag</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl</translation>
     </message>
     <message>
         <source>Percent right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent richtig</translation>
     </message>
     <message>
         <source>Score and percent right of every test</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl und Prozent richtig jedes Tests</translation>
     </message>
     <message>
         <source>No test of this list has been finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Liste wurde noch kein Test beendet.</translation>
     </message>
     <message>
         <source>One test of this list has been finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Liste wurde ein Test beendet.</translation>
     </message>
     <message numerus="yes">
         <source>%n tests of this list have been finished.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mit dieser Liste wurde %n Test beendet.</numerusform>
+            <numerusform>Mit dieser Liste wurden %n Tests beendet.</numerusform>
         </translation>
     </message>
     <message>
         <source>The last, on %1, scored %2 of %3 with %4% right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte, am %1, erreichte %2 von %3 Punkten bei %4 % richtigen Antworten.</translation>
     </message>
     <message>
         <source>The best had %1% right, on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beste, am %2, hatte %1 % richtige Antworten.</translation>
     </message>
     <message>
         <source>Score and percent of every test</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl und Prozent jedes Tests</translation>
     </message>
     <message>
         <source>Wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antworten</translation>
     </message>
     <message>
         <source>Wrong answers by kind of mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antworten nach Art des Fehlers</translation>
     </message>
     <message>
         <source>No mistake has been made on this list yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Liste wurde noch kein Fehler gemacht.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>One wrong answer on this list, by kind: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine falsche Antwort in dieser Liste, nach Art: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n wrong answers on this list, by kind: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n falsche Antwort in dieser Liste, nach Art: %1.</numerusform>
+            <numerusform>%n falsche Antworten in dieser Liste, nach Art: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Wrong answers by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antworten nach Art</translation>
     </message>
     <message>
         <source>Hardest pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigste Paare</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Recalled</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewusst</translation>
     </message>
     <message>
         <source>Usual mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigster Fehler</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>No pair of this list has been answered wrongly yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Paar dieser Liste wurde falsch beantwortet.</translation>
     </message>
     <message>
         <source>The one pair answered wrongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eine falsch beantwortete Paar.</translation>
     </message>
     <message numerus="yes">
         <source>The %n pairs answered wrongly most often, hardest first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das %n am häufigsten falsch beantwortete Paar.</numerusform>
+            <numerusform>Die %n am häufigsten falsch beantworteten Paare, das schwierigste zuerst.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The hardest is &quot;%1&quot; - &quot;%2&quot;, answered wrongly in %3 of %n answers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Am schwierigsten ist „%1“ – „%2“, falsch beantwortet bei %3 von %n Antwort.</numerusform>
+            <numerusform>Am schwierigsten ist „%1“ – „%2“, falsch beantwortet bei %3 von %n Antworten.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Hardest pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigste &amp;Paare</translation>
     </message>
 </context>
 <context>
     <name>frmScore</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl: %1</translation>
     </message>
     <message>
         <source>Correct: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: %1</translation>
     </message>
     <message>
         <source>Total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt: %1</translation>
     </message>
     <message>
         <source>Percent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent: %1</translation>
     </message>
     <message>
         <source>Your score: %1. Rank %2 of the high scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Punktzahl: %1. Platz %2 der Bestenliste.</translation>
     </message>
     <message>
         <source>Your score: %1. Not among the high scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Punktzahl: %1. Nicht in der Bestenliste.</translation>
     </message>
     <message>
         <source>Your high score could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Eintrag in der Bestenliste konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Rank %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1: %2, %3</translation>
     </message>
     <message>
         <source>Rank %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1: leer</translation>
     </message>
 </context>
 <context>
     <name>frmScoreName</name>
     <message>
         <source>High Score!</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Bestenliste!</translation>
     </message>
     <message>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Namen ein</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not a valid character</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gültiges Zeichen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>für Windows</translation>
     </message>
     <message>
         <source>for macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>für macOS</translation>
     </message>
     <message>
         <source>for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>für Linux</translation>
     </message>
     <message>
         <source>Version %1.%2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2%3</translation>
     </message>
     <message>
         <source>Wortello</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortello</translation>
     </message>
     <message>
         <source>Kestrelworks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrelworks</translation>
     </message>
     <message>
         <source>Copyright © Kestrelworks. Licensed under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Kestrelworks. Lizenziert unter der GNU GPL 3 oder später.</translation>
     </message>
 </context>
 <context>
     <name>frmTestMode</name>
     <message>
         <source>Configure Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test einstellen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Close without saving changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen, ohne die Änderungen zu speichern</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Save changes and close</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern und schließen</translation>
     </message>
     <message>
         <source>Practice Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsmodus</translation>
     </message>
     <message>
         <source>Test Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus</translation>
     </message>
     <message>
         <source>Words to ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzufragende Wörter</translation>
     </message>
     <message>
         <source>        Words</source>
-        <translation type="unfinished"></translation>
+        <translation>        Wörter</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter</translation>
     </message>
     <message>
         <source>Number of words</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wörter</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Ask which list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was abfragen?</translation>
     </message>
     <message>
         <source>Ask English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Ask German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Selected Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Modus</translation>
     </message>
     <message>
         <source>Info about selected mode goes here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier steht, was der gewählte Modus tut</translation>
     </message>
     <message>
         <source>Spelling/Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung/Grammatik</translation>
     </message>
     <message>
         <source>Check for capitalized nouns, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Großschreibung der Nomen usw.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
 </context>
 <context>
     <name>frmUmlautHelp</name>
     <message>
         <source>Special Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderzeichen</translation>
     </message>
     <message>
         <source>To type the umlauted characters, hold down ALT while you press the letter you want. For example, to type ü, press ALT+u. To type Ü, press ALT+SHIFT+u. To get ß, press ALT+s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen Umlaut halten Sie ALT gedrückt und drücken den Buchstaben: ALT+u ergibt ü, ALT+UMSCHALT+u ergibt Ü und ALT+s ergibt ß.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmUpdates</name>
     <message>
         <source>Program Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm-Updates</translation>
     </message>
     <message>
         <source>If you would like to receive updated versions of this program free of charge, send and email to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie neue Versionen dieses Programms kostenlos erhalten möchten, schreiben Sie an:</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmWordFinder</name>
     <message>
         <source>No items found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gefunden</translation>
     </message>
     <message>
         <source>Word Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortsuche</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German words</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Wörter</translation>
     </message>
     <message>
         <source>English words</source>
-        <translation type="unfinished"></translation>
+        <translation>Englische Wörter</translation>
     </message>
     <message>
         <source>Find German word</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsches Wort suchen</translation>
     </message>
     <message>
         <source>Find English word</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisches Wort suchen</translation>
     </message>
     <message>
         <source>Find From &amp;German</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Deutschen suchen</translation>
     </message>
     <message>
         <source>Find From &amp;English</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Englischen suchen</translation>
     </message>
     <message>
         <source>If you are seeing this message box, then please tell Merrin exactly what you did to get to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diese Meldung sehen, sagen Sie bitte Merrin genau, was Sie getan haben, um hierher zu gelangen.</translation>
     </message>
     <message>
         <source>You should never see this</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sollten Sie nie sehen</translation>
     </message>
     <message>
         <source>The list &apos;%1&apos; could not be read.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste „%1“ konnte nicht gelesen werden.
+%2</translation>
     </message>
     <message>
         <source>Word Finder - </source>
-        <translation type="unfinished"></translation>
+        <translation>Wortsuche - </translation>
     </message>
     <message>
         <source>German search</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Suche</translation>
     </message>
     <message>
         <source>German search: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Suche: %1</translation>
     </message>
     <message>
         <source>English search</source>
-        <translation type="unfinished"></translation>
+        <translation>Englische Suche</translation>
     </message>
     <message>
         <source>English search: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Englische Suche: %1</translation>
     </message>
     <message>
         <source>No items found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ nichts gefunden</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs found for %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Paar für „%1“ gefunden</numerusform>
+            <numerusform>%n Paare für „%1“ gefunden</numerusform>
         </translation>
     </message>
 </context>
@@ -1598,419 +1640,463 @@ Would you like to change &apos;%2&apos; to &apos;%3?</source>
     <name>frmWortello</name>
     <message>
         <source>Wortello</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortello</translation>
     </message>
     <message>
         <source>Wortello - </source>
-        <translation type="unfinished"></translation>
+        <translation>Wortello - </translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>End Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test beenden</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>The number of words guessed correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der richtig beantworteten Wörter</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>The number of words guessed incorrectly</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der falsch beantworteten Wörter</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>The percentage of words asked that were guessed correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der gefragten Wörter, die richtig beantwortet wurden, in Prozent</translation>
     </message>
     <message>
         <source>&amp;Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;starten</translation>
     </message>
     <message>
         <source>Click to start the test after a list has been loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um den Test zu starten, sobald eine Liste geladen ist</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Longest</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste</translation>
     </message>
     <message>
         <source>The current number of words gotten right in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Wörter, die Sie gerade in Folge richtig beantwortet haben</translation>
     </message>
     <message>
         <source>The most number of words gotten right in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Wörter, die Sie bisher in Folge richtig beantwortet haben</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Click to submit your guess (you can also press enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um Ihre Antwort zu prüfen (oder drücken Sie die Eingabetaste)</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie</translation>
     </message>
     <message>
         <source>Correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>Wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antworten</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Serie</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Serie</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Words remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Wörter</translation>
     </message>
     <message>
         <source>Words in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter in der Liste</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Show big word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort groß anzeigen</translation>
     </message>
     <message>
         <source>Shows the word asked in large type (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das gefragte Wort in großer Schrift (F6)</translation>
     </message>
     <message>
         <source>Big word</source>
-        <translation type="unfinished"></translation>
+        <translation>Großes Wort</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wortliste öffnen</translation>
     </message>
     <message>
         <source>Open List&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listeneditor öffnen</translation>
     </message>
     <message>
         <source>Open &amp;WordFinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort&amp;suche öffnen</translation>
     </message>
     <message>
         <source>Open &amp;ArticleFinder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artikelsuche öffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test</translation>
     </message>
     <message>
         <source>Start &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;starten</translation>
     </message>
     <message>
         <source>&amp;End Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;beenden</translation>
     </message>
     <message>
         <source>View &amp;High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste &amp;anzeigen</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Configure Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen einstellen…</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nsicht</translation>
     </message>
     <message>
         <source>Show &amp;Photo in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Foto im Hintergrund anzeigen</translation>
     </message>
     <message>
         <source>&amp;Large Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Große Schrift</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Special Characters (ü,ß)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonderzeichen (ü, ß)</translation>
     </message>
     <message>
         <source>Program &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm-&amp;Updates</translation>
     </message>
     <message>
         <source>&amp;About Wortello</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Wortello</translation>
     </message>
     <message>
         <source>Show Big Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort groß anzeigen</translation>
     </message>
     <message numerus="yes">
         <source>%n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wort</numerusform>
+            <numerusform>%n Wörter</numerusform>
         </translation>
     </message>
     <message>
         <source>Open List</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste öffnen</translation>
     </message>
     <message>
         <source>No word list is open. Choose Open List in the File menu (Ctrl+O).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Wortliste geöffnet. Wählen Sie „Wortliste öffnen“ im Menü „Datei“ (Strg+O).</translation>
     </message>
     <message>
         <source>Click to end the test (F5). A test ended early gets no score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um den Test zu beenden (F5). Ein vorzeitig beendeter Test bekommt keine Punktzahl.</translation>
     </message>
     <message>
         <source>The words of this list due for review today (Test Due Words)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörter dieser Liste, die heute zur Wiederholung fällig sind („Fällige Wörter testen“)</translation>
     </message>
     <message>
         <source>Words due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute fällige Wörter</translation>
     </message>
     <message>
         <source>Test &amp;Due Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fällige Wörter testen</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lernfortschritt</translation>
     </message>
     <message>
         <source>&amp;New Words a Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Wörter pro Tag...</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heute fällig</numerusform>
+            <numerusform>%n heute fällig</numerusform>
         </translation>
     </message>
     <message>
         <source>Learning Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lerngedächtnis</translation>
     </message>
     <message>
         <source>The word list &apos;%1&apos; holds no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste „%1“ enthält keine Wörter.</translation>
     </message>
     <message>
         <source>Empty List</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Liste</translation>
     </message>
     <message>
         <source>Test Due Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällige Wörter testen</translation>
     </message>
     <message numerus="yes">
         <source>Every word of &apos;%1&apos; is new, and today&apos;s limit of %n new words is reached. Come back tomorrow, or raise the limit in Test &gt; New Words a Day.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alle Wörter in „%1“ sind neu, und die heutige Grenze von einem neuen Wort ist erreicht. Kommen Sie morgen wieder oder erhöhen Sie die Grenze unter Test &gt; Neue Wörter pro Tag.</numerusform>
+            <numerusform>Alle Wörter in „%1“ sind neu, und die heutige Grenze von %n neuen Wörtern ist erreicht. Kommen Sie morgen wieder oder erhöhen Sie die Grenze unter Test &gt; Neue Wörter pro Tag.</numerusform>
         </translation>
     </message>
     <message>
         <source>No word of &apos;%1&apos; is due today, and today&apos;s new words have been started. The next word is due on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wort in „%1“ ist heute fällig, und mit den neuen Wörtern für heute haben Sie schon begonnen. Das nächste Wort ist am %2 fällig.</translation>
     </message>
     <message>
         <source>No word of &apos;%1&apos; is due today. The next word is due on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wort in „%1“ ist heute fällig. Das nächste Wort ist am %2 fällig.</translation>
     </message>
     <message>
         <source>Test Due Words is done: %1 right, %2 wrong, %3 percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Fällige Wörter testen“ ist fertig: %1 richtig, %2 falsch, %3 Prozent.</translation>
     </message>
     <message numerus="yes">
         <source>%n remaining</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n übrig</numerusform>
+            <numerusform>%n übrig</numerusform>
         </translation>
     </message>
     <message>
         <source>Translate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen: %1</translation>
     </message>
     <message>
         <source>Don&apos;t forget to capitalize your nouns!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen Sie nicht, Nomen großzuschreiben!</translation>
     </message>
     <message>
         <source>Always Capitalize the Nouns!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen immer großschreiben!</translation>
     </message>
     <message>
         <source>You&apos;re not even going to try?!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wollen es nicht einmal versuchen?!</translation>
     </message>
     <message>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla!</translation>
+    </message>
+    <message>
+        <source>&amp;Speak the right answer after each word</source>
+        <translation>&amp;Richtige Antwort nach jedem Wort vorlesen</translation>
+    </message>
+    <message>
+        <source>Speaks the word asked (F8)</source>
+        <translation>Liest das gefragte Wort vor (F8)</translation>
+    </message>
+    <message>
+        <source>Speaks the right answer after Correct! and after Wrong</source>
+        <translation>Liest die richtige Antwort nach „Richtig!“ und nach „Falsch“ vor</translation>
+    </message>
+    <message>
+        <source>The setting to speak the right answer could not be saved: %1</source>
+        <translation>Die Einstellung zum Vorlesen der richtigen Antwort konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Speak the Right Answer</source>
+        <translation>Richtige Antwort vorlesen</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Word</source>
+        <translation>Wort &amp;vorlesen</translation>
     </message>
 </context>
 <context>
     <name>frmWrong</name>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>English Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisches Wort</translation>
     </message>
     <message>
         <source>German Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsches Wort</translation>
     </message>
     <message>
         <source>Correct German Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig auf Deutsch</translation>
     </message>
     <message>
         <source>Correct English Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig auf Englisch</translation>
     </message>
     <message>
         <source>Your Guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort:</translation>
     </message>
     <message>
         <source>Please type in the correct answer below</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte tippen Sie unten die richtige Antwort ein</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>O&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>Speak the right answer</source>
+        <translation>Richtige Antwort vorlesen</translation>
+    </message>
+    <message>
+        <source>Speaks the right answer (F8)</source>
+        <translation>Liest die richtige Antwort vor (F8)</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>&amp;Vorlesen</translation>
+    </message>
+    <message>
+        <source>Please type: %1</source>
+        <translation>Bitte tippen Sie: %1</translation>
+    </message>
+    <message>
+        <source>Wortello</source>
+        <translation>Wortello</translation>
     </message>
 </context>
 <context>
     <name>frmWrongWords</name>
     <message>
         <source>Wrong Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Wörter</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English words</source>
-        <translation type="unfinished"></translation>
+        <translation>Englische Wörter</translation>
     </message>
     <message>
         <source>German words</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Wörter</translation>
     </message>
     <message>
         <source>&amp;Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>List saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste wurde gespeichert</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
 </context>
 <context>
     <name>modFileFunctions</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>modMain</name>
     <message>
         <source>The name of the file &apos;%1&apos; is not in UTF-8, so Wortello cannot open it. Rename the file, then open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Datei „%1“ ist nicht in UTF-8, daher kann Wortello sie nicht öffnen. Benennen Sie die Datei um und öffnen Sie sie dann erneut.</translation>
     </message>
 </context>
 </TS>

@@ -232,7 +232,7 @@ void frmListEditor::createSpeechMenu()
     if (!m_speaker)
         return;
     // A menu of its own after File, whose commands keep their places.
-    QMenu *speech = m_menuBar->addMenu(tr("&Speech"));
+    QMenu *speech = m_menuBar->addMenu(tr("S&peech"));
     speech->setObjectName(QStringLiteral("mnuSpeech"));
     speech->setToolTipsVisible(true);
     m_mnuSpeak = speech->addAction(tr("&Speak Entry"));

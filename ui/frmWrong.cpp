@@ -137,7 +137,7 @@ void frmWrong::createSpeech()
 {
     if (!m_speaker)
         return;
-    btnSpeak = new QPushButton(tr("&Speak"), this);
+    btnSpeak = new QPushButton(tr("S&peak"), this);
     btnSpeak->setObjectName(QStringLiteral("btnSpeak"));
     btnSpeak->setFont(modObject::formFont());
     btnSpeak->setAutoDefault(false);
@@ -289,8 +289,8 @@ void frmWrong::confirm()
         accept();
         return;
     }
-    m_prompter.message(this, QStringLiteral("Please type: ") + m_expected,
-                       QStringLiteral("Wortello"), Prompter::Icon::None, Prompter::Buttons::Ok);
+    m_prompter.message(this, tr("Please type: %1").arg(m_expected), tr("Wortello"),
+                       Prompter::Icon::None, Prompter::Buttons::Ok);
     inputBox->clear();
     inputBox->setFocus();
 }
