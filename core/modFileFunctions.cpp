@@ -444,7 +444,8 @@ struct Texts
 
 QString quotedName(const QString &path)
 {
-    return QStringLiteral("'%1'").arg(modFileFunctions::fileNameOf(path));
+    // The quotation marks are the language's own.
+    return Texts::tr("'%1'", "a file's name in a message").arg(modFileFunctions::fileNameOf(path));
 }
 
 // The reader's verdict on a scan.

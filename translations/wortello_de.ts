@@ -563,6 +563,11 @@ Möchten Sie „%2“ in „%3“ ändern?</translation>
         <source>The word list %1 could not be saved: %2</source>
         <translation>Die Wortliste %1 konnte nicht gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>a file&apos;s name in a message</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>WordListModel</name>
@@ -2090,6 +2095,14 @@ Möchten Sie „%2“ in „%3“ ändern?</translation>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>modFormFunctions</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>a file&apos;s name in a window title</comment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -23,7 +24,10 @@ QString modFormFunctions::captionFromFile(const QString &prefix, const QString &
     const qsizetype dot = name.indexOf(u'.');
     if (dot >= 0)
         name.truncate(dot);
-    return prefix + u'\'' + name + u'\'';
+    // The quotation marks are the language's own.
+    return prefix
+        + QCoreApplication::translate("modFormFunctions", "'%1'", "a file's name in a window title")
+              .arg(name);
 }
 
 void modFormFunctions::setCaptionFromFile(QWidget *window, const QString &prefix,

@@ -180,8 +180,10 @@ void TestGerman::wordCountOfTheOpenList()
     QFETCH(QString, count);
 
     MainWindowFixture f;
-    f.openList(f.writeList(QStringLiteral("liste.lst"), pairsOf(pairs)));
+    frmWortello &w = f.openList(f.writeList(QStringLiteral("liste.lst"), pairsOf(pairs)));
     QCOMPARE(f.text("numWordsd"), count);
+    // The list's name in German quotation marks.
+    QCOMPARE(w.windowTitle(), QStringLiteral("Wortello - \u201eliste\u201c"));
     QCOMPARE(f.button("btnStartEnd")->text(), QStringLiteral("Test &starten"));
 }
 

@@ -553,7 +553,8 @@ void TestProgressWindow::textsAreLookedUp()
     frmProgress window(source, ListFile, someKeys(), Today);
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(window.windowTitle(), QStringLiteral("[Progress - 'animals']"));
+    // The file's name is quoted with the language's own marks.
+    QCOMPARE(window.windowTitle(), QStringLiteral("[Progress - ['animals']]"));
     QCOMPARE(window.findChild<QTabWidget *>()->tabText(0), QStringLiteral("[C&ards]"));
     auto *table = window.findChild<QTableWidget *>(QStringLiteral("tblHardest"));
     QCOMPARE(rowOf(table, 0).constLast(), QStringLiteral("[Capitals]"));
