@@ -2,6 +2,7 @@
 
 #include "core/modMathFunctions.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -15,7 +16,9 @@ QString shortest(double value)
 
 QString inMegabytes(qint64 bytes)
 {
-    return shortest(modMathFunctions::roundTo(double(bytes) / 1048576.0, 2)) + QStringLiteral("mb");
+    // The unit as the language writes it.
+    return QCoreApplication::translate("modMemoryDisplay", "%1mb")
+        .arg(shortest(modMathFunctions::roundTo(double(bytes) / 1048576.0, 2)));
 }
 
 // Whole kilobytes: memory comes in pages, and a fraction of a kilobyte tells the learner nothing.
@@ -23,7 +26,7 @@ QString inKilobytes(qint64 kilobytes)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(kilobytes) + QStringLiteral("kb");
+    return QCoreApplication::translate("modMemoryDisplay", "%1kb").arg(locale.toString(kilobytes));
 }
 }
 

@@ -636,7 +636,7 @@ Möchten Sie „%2“ in „%3“ ändern?</translation>
     </message>
     <message>
         <source>0000 kb</source>
-        <translation>0000 kb</translation>
+        <translation>0000 kB</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -2110,6 +2110,17 @@ Möchten Sie „%2“ in „%3“ ändern?</translation>
     <message>
         <source>The name of the file &apos;%1&apos; is not in UTF-8, so Wortello cannot open it. Rename the file, then open it again.</source>
         <translation>Der Name der Datei „%1“ ist nicht in UTF-8, daher kann Wortello sie nicht öffnen. Benennen Sie die Datei um und öffnen Sie sie dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>modMemoryDisplay</name>
+    <message>
+        <source>%1mb</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1kb</source>
+        <translation>%1 kB</translation>
     </message>
 </context>
 </TS>

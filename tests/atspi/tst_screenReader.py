@@ -233,8 +233,11 @@ def whole_test(program, desktop):
         s.type(typed)
         s.press("Return")
         mark = s.mark()
-        s.window("Wrong")
+        wrong = s.window("Wrong")
         s.heard(mark, "Correct German Word: " + expected, "the right answer")
+        # The button that says the right answer aloud is named for what it does, and says its key.
+        speak = r.named(wrong, "Speak the right answer", "push button")
+        check("F8" in speak.description, "the Speak button is described as '%s'" % speak.description)
         s.focus_on("Correct answer", "text")
         s.type(expected)
         s.press("Return")
