@@ -33,36 +33,49 @@ QDate dayFromText(const QVariant &value)
     return QDate::fromString(value.toString(), Qt::ISODate);
 }
 
-// The keys as one JSON array of [german, english, direction] triples, which SQLite unpacks with
+// A text as a JSON string, appended to `json`: the runs between the characters that need a
+// backslash go in whole, which keeps building the text of a large list a small part of its read.
+void appendJsonString(QString &json, QStringView text)
+{
+    json += QLatin1Char('"');
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        json += text.sliced(run, i - run);
+        if (c < 0x20) {
+            json += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+        } else {
+            json += QLatin1Char('\\');
+            json += QChar(c);
+        }
+        run = i + 1;
+    }
+    json += text.sliced(run);
+    json += QLatin1Char('"');
+}
+
+// The keys as one JSON array of [german, direction, english] triples, which SQLite unpacks with
 // json_each in a single statement: far cheaper than one insert per key.
 QString keysJson(const QList<CardKey> &keys)
 {
+    static const QString germanToEnglish = QStringLiteral(",\"%1\",")
+        .arg(MemorySchema::directionText(Direction::GermanToEnglish));
+    static const QString englishToGerman = QStringLiteral(",\"%1\",")
+        .arg(MemorySchema::directionText(Direction::EnglishToGerman));
+    qsizetype size = 2;
+    for (const CardKey &key : keys)
+        size += key.german.size() + key.english.size() + 16;
     QString json;
-    json.reserve(keys.size() * 40 + 2);
-    const auto quoted = [&json](const QString &text) {
-        json += QLatin1Char('"');
-        for (const QChar c : text) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
-                json += QLatin1Char('\\');
-                json += c;
-            } else if (c.unicode() < 0x20) {
-                json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            } else {
-                json += c;
-            }
-        }
-        json += QLatin1Char('"');
-    };
+    json.reserve(size);
     json += QLatin1Char('[');
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        if (i > 0)
-            json += QLatin1Char(',');
-        json += QLatin1Char('[');
-        quoted(keys[i].german);
-        json += QLatin1Char(',');
-        json += QLatin1Char('"') + MemorySchema::directionText(keys[i].direction) + QLatin1Char('"');
-        json += QLatin1Char(',');
-        quoted(keys[i].english);
+        json += i > 0 ? QLatin1String(",[") : QLatin1String("[");
+        appendJsonString(json, keys[i].german);
+        json += keys[i].direction == Direction::GermanToEnglish ? germanToEnglish
+                                                                : englishToGerman;
+        appendJsonString(json, keys[i].english);
         json += QLatin1Char(']');
     }
     json += QLatin1Char(']');
@@ -303,8 +316,11 @@ bool MemoryStore::setUp(bool &damaged)
     }
     if (!query.exec(QStringLiteral("COMMIT")))
         return rollBack(query);
+    // `pos` is where the key stands in the list (its first place, for a key listed twice), so
+    // a read hands back numbers only and needs no look-up of its own.
     if (!query.exec(QStringLiteral("CREATE TEMP TABLE list_keys (german TEXT NOT NULL, "
                                    "english TEXT NOT NULL, direction TEXT NOT NULL, "
+                                   "pos INTEGER NOT NULL, "
                                    "PRIMARY KEY (german, english, direction)) WITHOUT ROWID")))
         return fail(query);
     return true;
@@ -548,14 +564,18 @@ bool MemoryStore::useListKeys(const QList<CardKey> &keys)
         readFailed(query);
         return false;
     }
-    query.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.list_keys (german, direction, english) "
-                                 "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
-                                 "json_extract(value, '$[2]') FROM json_each(?)"));
+    // In the table's own order the inserts cost less, and so does every read that walks it
+    // afterwards; a key listed twice comes first at its first place, which it keeps.
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.list_keys (german, direction, "
+                                 "english, pos) SELECT json_extract(value, '$[0]'), "
+                                 "json_extract(value, '$[1]'), json_extract(value, '$[2]'), key "
+                                 "FROM json_each(?) ORDER BY 1, 3, 2, 4"));
     query.addBindValue(keysJson(keys));
     if (!query.exec()) {
         readFailed(query);
         return false;
     }
+    m_listKeysRepeated = query.numRowsAffected() != keys.size();
     m_listKeys = keys;
     m_listKeysValid = true;
     return true;
@@ -571,35 +591,46 @@ QList<CardRecord> MemoryStore::cards(const QList<CardKey> &keys)
         return records;
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT c.german, c.english, c.direction, c.stability, "
-                                   "c.difficulty, c.reps, c.lapses, c.last_review, c.due "
-                                   "FROM temp.list_keys k JOIN %1").arg(QLatin1String(KeyJoin)))) {
+    // Numbers only, as far as they go: a day written as this store writes it comes as its
+    // Julian day number; any other text (a hand edit) comes as it is and is read as before.
+    if (!query.exec(QStringLiteral("SELECT k.pos, c.stability, c.difficulty, c.reps, c.lapses, "
+                                   "iif(date(julianday(c.last_review)) = c.last_review, "
+                                   "CAST(julianday(c.last_review) + 0.5 AS INTEGER), "
+                                   "c.last_review), "
+                                   "iif(date(julianday(c.due)) = c.due, "
+                                   "CAST(julianday(c.due) + 0.5 AS INTEGER), c.due) "
+                                   "FROM temp.list_keys k JOIN %1")
+                        .arg(QLatin1String(KeyJoin)))) {
         readFailed(query);
         return records;
     }
-    QHash<CardKey, qsizetype> where;
-    where.reserve(keys.size());
-    for (qsizetype i = keys.size() - 1; i >= 0; --i)
-        where.insert(keys[i], i);
+    const auto day = [](const QVariant &value) {
+        return value.typeId() == QMetaType::LongLong ? QDate::fromJulianDay(value.toLongLong())
+                                                     : dayFromText(value);
+    };
     while (query.next()) {
-        const CardKey key{query.value(0).toString(), query.value(1).toString(),
-                          MemorySchema::directionFromText(query.value(2).toString())};
-        const auto found = where.constFind(key);
-        if (found == where.cend())
+        const qint64 pos = query.value(0).toLongLong();
+        if (pos < 0 || pos >= records.size())
             continue;
-        CardRecord &record = records[*found];
-        record.state.stability = query.value(3).toDouble();
-        record.state.difficulty = query.value(4).toDouble();
-        record.state.reps = query.value(5).toInt();
-        record.state.lapses = query.value(6).toInt();
-        record.lastReview = dayFromText(query.value(7));
-        record.due = dayFromText(query.value(8));
+        CardRecord &record = records[pos];
+        record.state.stability = query.value(1).toDouble();
+        record.state.difficulty = query.value(2).toDouble();
+        record.state.reps = query.value(3).toInt();
+        record.state.lapses = query.value(4).toInt();
+        record.lastReview = day(query.value(5));
+        record.due = day(query.value(6));
     }
     // A key listed twice gets the same record twice.
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const qsizetype first = where.value(keys[i]);
-        if (first != i)
-            records[i] = records[first];
+    if (m_listKeysRepeated) {
+        QHash<CardKey, qsizetype> first;
+        first.reserve(keys.size());
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const auto found = first.constFind(keys[i]);
+            if (found == first.cend())
+                first.insert(keys[i], i);
+            else
+                records[i] = records[*found];
+        }
     }
     return records;
 }

@@ -106,4 +106,5 @@ private:
     std::vector<Pending> m_pending;
     QList<LearningMemory::CardKey> m_listKeys; // the keys in the connection's temporary table
     bool m_listKeysValid = false;
+    bool m_listKeysRepeated = false; // some key is in m_listKeys more than once
 };

@@ -38,6 +38,8 @@ private slots:
     void theSamePairInTwoListsIsOneCard();
     void cardsComeInTheOrderAskedWithNewOnesForTheRest();
     void keysSurviveQuotesAndUnusualCharacters();
+    void daysAreReadAsWritten_data();
+    void daysAreReadAsWritten();
 
     void dueCount_data();
     void dueCount();
@@ -259,6 +261,57 @@ void TestMemoryStore::keysSurviveQuotesAndUnusualCharacters()
     QCOMPARE(store->dueCount(odd, Today), odd.size());
     for (const CardRecord &card : store->cards(odd))
         QCOMPARE(card.state.reps, 1);
+}
+
+void TestMemoryStore::daysAreReadAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("an ISO day") << "2027-01-03" << QDate(2027, 1, 3);
+    QTest::newRow("the first year") << "0001-01-01" << QDate(1, 1, 1);
+    QTest::newRow("the last year") << "9999-12-31" << QDate(9999, 12, 31);
+    QTest::newRow("a leap day") << "2028-02-29" << QDate(2028, 2, 29);
+    QTest::newRow("no such day") << "2027-02-30" << QDate();
+    QTest::newRow("no leading zeros") << "2027-1-3" << QDate();
+    QTest::newRow("a time of day after it") << "2027-01-03 10:00" << QDate(2027, 1, 3);
+    QTest::newRow("a year of five digits") << "12027-01-03" << QDate();
+    QTest::newRow("a word") << "now" << QDate();
+    QTest::newRow("a day number") << "2461409.5" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+// A file edited by hand, or by a program of its own, may hold other texts than the days this
+// store writes: a day with a time after it is that day, anything else is no day, never another.
+void TestMemoryStore::daysAreReadAsWritten()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, day);
+    auto store = makeStore();
+    const CardKey dog = key("der Hund", "dog");
+    const CardKey cat = key("die Katze", "cat");
+    QVERIFY(store->recordReview(review(dog, Noon), after(dog, 2, Today, Today.addDays(5))));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("edit-days"));
+        db.setDatabaseName(path());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("UPDATE cards SET last_review = ?, due = ?"));
+        query.addBindValue(text);
+        query.addBindValue(text);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit-days"));
+    // The key listed twice, around one without a card, gets the same days both times.
+    const QList<CardRecord> cards = store->cards({dog, cat, dog});
+    QCOMPARE(cards.size(), 3);
+    for (const qsizetype i : {0, 2}) {
+        QCOMPARE(cards[i].state.reps, 2);
+        QCOMPARE(cards[i].lastReview, day);
+        QCOMPARE(cards[i].due, day);
+    }
+    QVERIFY(cards[1].isNew());
+    QVERIFY(cards[1].due.isNull());
 }
 
 void TestMemoryStore::dueCount_data()
