@@ -105,8 +105,12 @@ void frmWortello::startMemory()
 
 void frmWortello::setListMemory(const WordList &pairs)
 {
-    m_memoryPairs = pairs;
-    m_memoryPairsChanged = true;
+    // The same pairs again (a test started on the list just opened, or started once more) keep
+    // the cards already read for them, which the answers have kept up to date since.
+    if (pairs != m_memoryPairs) {
+        m_memoryPairs = pairs;
+        m_memoryPairsChanged = true;
+    }
     syncListMemory();
 }
 
