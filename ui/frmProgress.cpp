@@ -200,6 +200,18 @@ QChartView *frmProgress::makeView(const char *name, const QString &accessibleNam
     return view;
 }
 
+// A page of one picture with its summary in words under it.
+QWidget *frmProgress::makeChartPage(const char *viewName, const QString &accessibleName,
+                                    QChart *chart, const char *summaryName, const QString &summary)
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    QChartView *view = makeView(viewName, accessibleName, chart);
+    column->addWidget(view, 1);
+    column->addWidget(makeSummary(summaryName, view, summary));
+    return page;
+}
+
 QLabel *frmProgress::makeSummary(const char *name, QChartView *view, const QString &text)
 {
     auto *label = new QLabel(text);
@@ -256,12 +268,7 @@ QWidget *frmProgress::makeStatesPage(const Progress &progress)
         + tr("A card is one pair asked one way; it is known once it would be remembered for "
              "three weeks.");
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    QChartView *view = makeView("chtStates", tr("Cards by state"), chart);
-    column->addWidget(view, 1);
-    column->addWidget(makeSummary("lblStatesSummary", view, summary));
-    return page;
+    return makeChartPage("chtStates", tr("Cards by state"), chart, "lblStatesSummary", summary);
 }
 
 QWidget *frmProgress::makeDuePage(const Progress &progress, bool anyAnswered)
@@ -330,12 +337,7 @@ QWidget *frmProgress::makeDuePage(const Progress &progress, bool anyAnswered)
                               .arg(progress.duePerDay.value(busiest)));
     }
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    QChartView *view = makeView("chtDue", tr("Cards due each day"), chart);
-    column->addWidget(view, 1);
-    column->addWidget(makeSummary("lblDueSummary", view, summary));
-    return page;
+    return makeChartPage("chtDue", tr("Cards due each day"), chart, "lblDueSummary", summary);
 }
 
 QWidget *frmProgress::makeTestsPage(const Progress &progress)
@@ -425,12 +427,8 @@ QWidget *frmProgress::makeTestsPage(const Progress &progress)
                   .arg(locale().toString(bestTime.date(), QLocale::LongFormat));
     }
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    QChartView *view = makeView("chtTests", tr("Score and percent of every test"), chart);
-    column->addWidget(view, 1);
-    column->addWidget(makeSummary("lblTestsSummary", view, summary));
-    return page;
+    return makeChartPage("chtTests", tr("Score and percent of every test"), chart,
+                         "lblTestsSummary", summary);
 }
 
 QWidget *frmProgress::makeMistakesPage(const Progress &progress)

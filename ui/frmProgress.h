@@ -42,6 +42,8 @@ private:
     QWidget *makeMistakesPage(const LearningMemory::Progress &progress);
     QChartView *makeView(const char *name, const QString &accessibleName, QChart *chart);
     QLabel *makeSummary(const char *name, QChartView *view, const QString &text);
+    QWidget *makeChartPage(const char *viewName, const QString &accessibleName, QChart *chart,
+                           const char *summaryName, const QString &summary);
     QString dayText(const QDate &day) const;
     void placeHardestPairs(bool besideChart);
     static QString pairsTitle();
