@@ -182,7 +182,8 @@ void frmWrong::updateSpeech()
 
 void frmWrong::speakAnswer()
 {
-    if (m_speaker && m_speaker->available(m_answerGerman))
+    // The speaker says nothing in a language it has no voice for.
+    if (m_speaker)
         m_speaker->speak(m_expected, m_answerGerman);
 }
 
