@@ -308,6 +308,13 @@ def lists_and_finders(program, desktop):
     walk_rows(s, editor, "German words", [p[0] for p in PAIRS])
     walk_rows(s, editor, "English words", [p[1] for p in PAIRS])
 
+    # The Speech menu after File names its command.
+    s.press("p", sr.ALT_MASK)
+    r.wait(lambda: any(a.getRoleName() == "menu item" and a.name == "Speak Entry"
+                       for a in r.find(editor, lambda a: True)), TIMEOUT, "the Speech menu")
+    s.press("Escape")
+    editor = s.window("ListEditor - 'tiere'")
+
     s.press("f", sr.ALT_MASK)
     r.wait(lambda: any(a.getRoleName() == "popup menu" for a in r.find(editor, lambda a: True)),
            TIMEOUT, "the File menu")
